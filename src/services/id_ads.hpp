@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace inkpaw {
+
+/// The first ad network, and the two placement sets of the second.
+enum class _TypeAds : std::uint8_t { Admob = 0, Facebook = 1, Facebook2 = 2 };
+
+/// The identifiers under which an ad network knows the game and its placements.
+struct _IDAds {
+    std::string ID_App;
+    std::string ID_Banner;
+    std::string ID_Inter;
+    std::string ID_VideoReward;
+};
+
+void from_json(const nlohmann::json& json, _IDAds& ids);
+
+class _IInterShowable {};
+
+}  // namespace inkpaw

@@ -55,7 +55,9 @@ struct Affine {
     Vector2 Point(Vector2 p) const { return origin + Direction(p); }
     /// A map that flattens the plane has no inverse; the result then sends everything to the origin.
     Affine Inverse() const;
-    Affine operator*(const Affine& inner) const { return {Direction(inner.x), Direction(inner.y), Point(inner.origin)}; }
+    Affine operator*(const Affine& inner) const {
+        return {Direction(inner.x), Direction(inner.y), Point(inner.origin)};
+    }
     bool operator==(const Affine&) const = default;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/math.hpp"
+#include "platform/scene/component.hpp"
+#include "platform/timing/tweens.hpp"
+
+namespace inkpaw {
+
+/// The orthographic camera through which the world is drawn; there is one in a scene. It can be bound and injected.
+class Camera : public Component {
+public:
+    explicit Camera(float orthographicSize = 5.0f);
+    ~Camera() override;
+
+    /// Half the visible height, in world units.
+    float orthographicSize() const;
+    /// Sets the size at which the camera rests.
+    void SetOrthographicSize(float size);
+    /// A passing zoom; pictures stay rasterised for the resting size.
+    Tween TweenSize(Tweens& tweens, float to, float duration);
+
+    /// Width over height. Like the conversions, it needs the camera to have been injected.
+    float aspect() const;
+    Vector2 ScreenToWorldPoint(Vector2 pixel) const;
+    Vector2 WorldToScreenPoint(Vector2 point) const;
+};
+
+}  // namespace inkpaw

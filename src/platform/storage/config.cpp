@@ -1,0 +1,77 @@
+#include "platform/storage/config.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace inkpaw {
+
+Config::Config(std::shared_ptr<const nlohmann::json> value, std::string where)
+    : _value(std::move(value)), _where(std::move(where)) {}
+
+Config Config::Load(const std::filesystem::path& file) {
+    std::ifstream stream{file};
+    if (!stream) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    try {
+        return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(stream)), file.string() + ": "};
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(fmt::format("{} is not valid JSON: {}", file.string(), error.what()));
+    }
+}
+
+Config Config::operator[](std::string_view key) const {
+    const std::string name{key};
+    Require(_value->contains(name), fmt::format("an object with \"{}\"", key));
+    return Child(_value->at(name), name);
+}
+
+std::vector<Config> Config::Items() const {
+    Require(_value->is_array(), "a list");
+    std::vector<Config> items;
+    for (const nlohmann::json& item : *_value) items.push_back(Child(item, std::to_string(items.size())));
+    return items;
+}
+
+bool Config::AsBool() const {
+    Require(_value->is_boolean(), "true or false");
+    return _value->get<bool>();
+}
+
+int Config::AsInt() const {
+    Require(_value->is_number_integer(), "a whole number");
+    return _value->get<int>();
+}
+
+float Config::AsFloat() const {
+    Require(_value->is_number(), "a number");
+    return _value->get<float>();
+}
+
+std::string Config::AsString() const {
+    Require(_value->is_string(), "a text");
+    return _value->get<std::string>();
+}
+
+Vector2 Config::AsVector2() const {
+    const std::vector<Config> items = Items();
+    Require(items.size() == 2, "two numbers");
+    return {items[0].AsFloat(), items[1].AsFloat()};
+}
+
+Vector3 Config::AsVector3() const {
+    const std::vector<Config> items = Items();
+    Require(items.size() == 3, "three numbers");
+    return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat()};
+}
+
+Config Config::Child(const nlohmann::json& value, const std::string& step) const {
+    return {{_value, &value}, _where + "/" + step};
+}
+
+void Config::Require(bool condition, std::string_view expected) const {
+    if (!condition) throw std::runtime_error(fmt::format("{} must be {}", _where, expected));
+}
+
+}  // namespace inkpaw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+namespace inkpaw {
+
+class _IDoActionReplayable {
+public:
+    virtual ~_IDoActionReplayable() = default;
+    virtual void DoReplay() = 0;
+};
+
+/// The objects that must reset themselves when a level is replayed.
+class _ActionReplay {
+public:
+    void RegisterDoReplay(_IDoActionReplayable& go);
+    void DeregisterDoreplay(_IDoActionReplayable& go);
+    void DoActionReplayGame();
+
+private:
+    std::vector<_IDoActionReplayable*> _listDoReplay;
+};
+
+}  // namespace inkpaw

@@ -1,0 +1,68 @@
+#include "data/catalogs.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/files.hpp"
+
+namespace inkpaw {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+template <class Group, class File>
+std::vector<Group> InGroups(const std::vector<File>& files, std::vector<File> Group::*entries) {
+    std::vector<Group> groups;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i % kFilesPerGroup == 0) groups.emplace_back();
+        (groups.back().*entries).push_back(files[i]);
+    }
+    return groups;
+}
+
+template <class File>
+File ListedFile(const json& entry, const fs::path& assetsDir) {
+    if constexpr (std::is_same_v<File, std::optional<FileAsset>>) {
+        if (entry.is_null()) return std::nullopt;
+    }
+    const fs::path path = assetsDir / entry.get<std::string>();
+    if (!fs::is_regular_file(path)) throw std::runtime_error("the listed file " + path.string() + " is missing");
+    return FileAsset{path};
+}
+
+template <class File>
+std::vector<File> ReadCatalog(const fs::path& assetsDir, const char* name) {
+    const Bytes text = ReadFile(assetsDir / name);
+    try {
+        std::vector<File> files;
+        for (const auto& group : json::parse(text).get<std::vector<json::array_t>>()) {
+            if (group.empty() || group.size() > kFilesPerGroup || files.size() % kFilesPerGroup != 0) {
+                throw std::runtime_error("every group must hold ten files, and the last one to ten");
+            }
+            for (const json& entry : group) files.push_back(ListedFile<File>(entry, assetsDir));
+        }
+        return files;
+    } catch (const std::exception& error) {
+        throw std::runtime_error((assetsDir / name).string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+_FileMap _FileMap::Load(const fs::path& assetsDir) {
+    return Of(ReadCatalog<FileAsset>(assetsDir, "level-catalog.json"));
+}
+
+_FileMap _FileMap::Of(const std::vector<FileAsset>& files) {
+    return {InGroups(files, &ListTenFileMap::arrFileMap)};
+}
+
+_FileLineHint _FileLineHint::Load(const fs::path& assetsDir) {
+    return Of(ReadCatalog<std::optional<FileAsset>>(assetsDir, "hint-catalog.json"));
+}
+
+_FileLineHint _FileLineHint::Of(const std::vector<std::optional<FileAsset>>& files) {
+    return {InGroups(files, &ListTenFileLineHint::arrFileLineHInt)};
+}
+
+}  // namespace inkpaw

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "data/file_asset.hpp"
+
+// The file of level n is entry n % 10 of group n / 10. On disk a catalog is a JSON array of groups, each an array of
+// paths below the assets folder. A malformed catalog, or a listed file that is missing, fails when it is loaded.
+
+namespace inkpaw {
+
+inline constexpr int kFilesPerGroup = 10;
+
+struct ListTenFileMap {
+    std::vector<FileAsset> arrFileMap;
+};
+
+/// The level files, in playing order.
+struct _FileMap {
+    std::vector<ListTenFileMap> fileMap;
+
+    /// Reads `level-catalog.json`.
+    static _FileMap Load(const std::filesystem::path& assetsDir);
+    static _FileMap Of(const std::vector<FileAsset>& files);
+};
+
+struct ListTenFileLineHint {
+    /// Absent (null in the JSON) for a level without a hint file.
+    std::vector<std::optional<FileAsset>> arrFileLineHInt;
+};
+
+/// The hint files, in the order of their levels.
+struct _FileLineHint {
+    std::vector<ListTenFileLineHint> fileLintHint;
+
+    /// Reads `hint-catalog.json`.
+    static _FileLineHint Load(const std::filesystem::path& assetsDir);
+    static _FileLineHint Of(const std::vector<std::optional<FileAsset>>& files);
+};
+
+}  // namespace inkpaw

@@ -1,0 +1,12 @@
+#include "data/file_asset.hpp"
+
+#include "platform/storage/files.hpp"
+
+namespace inkpaw {
+
+Bytes FileAsset::bytes() const {
+    if (const auto* path = std::get_if<std::filesystem::path>(&_source)) return ReadFile(*path);
+    return std::get<Bytes>(_source);
+}
+
+}  // namespace inkpaw

@@ -1,6 +1,7 @@
 #include "platform/scene/game_object.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 

@@ -12,10 +12,16 @@ class SkeletonAnimation;
 /// While it is enabled, keeps its object on a bone. It snaps there when it is enabled or given another bone.
 class BoneFollower : public Component, public Tickable {
 public:
-    explicit BoneFollower(const SkeletonAnimation& skeleton);
+    explicit BoneFollower(const SkeletonAnimation& skeleton) : _skeleton(skeleton) {}
 
     void SetBone(std::string name);
     void Tick() override;
+
+private:
+    void OnEnable() override { Tick(); }
+
+    const SkeletonAnimation& _skeleton;
+    std::string _bone;
 };
 
 }  // namespace inkpaw

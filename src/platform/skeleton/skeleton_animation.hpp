@@ -2,13 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/base/math.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/skeleton/skeleton_data.hpp"
 
 namespace inkpaw {
-
-struct SkeletonData;
 
 /// Poses and draws a skeleton, `kPixelsPerUnit` picture pixels to the local unit (so scale it up under a canvas).
 /// It works while its object is off. An unknown animation, slot, attachment or bone throws `std::runtime_error`.
@@ -21,7 +20,7 @@ public:
     /// Plays on while the game is paused.
     bool useUnscaledTime = false;
 
-    const SkeletonData* data() const;
+    const SkeletonData* data() const { return _data; }
     /// Starts afresh: the setup pose and attachments, and no animation.
     void SetData(const SkeletonData& data);
 
@@ -36,7 +35,33 @@ public:
     void SetAttachment(std::string_view slot, std::string_view name);
     Vector2 BoneWorldPosition(std::string_view bone) const;
 
+    void Animate(const Time& time) override;
     void Draw(Painter& painter) const override;
+
+private:
+    struct SlotState {
+        int attachment;
+        float alpha;
+    };
+
+    const SkeletonData& LoadedData() const;
+    /// Works out the bones for the present moment, unless that has been done; most frames of a test never need them.
+    void Pose() const;
+    Affine BoneToWorld(int bone) const;
+    void ApplySlotKeys();
+
+    const SkeletonData* _data = nullptr;
+    const SkeletonData::Animation* _animation = nullptr;
+    bool _isLooping = false;
+    /// Seconds: the place in the animation, and the time since it was set.
+    float _time = 0.0f;
+    float _age = 0.0f;
+    std::vector<SlotState> _slots;
+    /// The pose that the animation blends out of; empty when it starts without a blend.
+    std::vector<BonePose> _blendFrom;
+    mutable std::vector<BonePose> _pose;
+    mutable std::vector<Affine> _boneToRoot;
+    mutable bool _isPosed = false;
 };
 
 }  // namespace inkpaw

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/base/tickable.hpp"
 #include "platform/scene/component.hpp"
 
 namespace inkpaw {
+
+class Label;
 
 /// How many pictures a second the display shows. A program binds one when it wants the overlay seen.
 struct FrameRate {
@@ -10,9 +13,18 @@ struct FrameRate {
 };
 
 /// Shows the bound `FrameRate` in a corner of the screen, over everything; without one it shows nothing.
-class FpsOverlay : public Component {
+class FpsOverlay : public Component, public Tickable {
 public:
     static FpsOverlay& Build(GameObject& object);
+
+    explicit FpsOverlay(Label& label) : _label(label) {}
+    void Tick() override;
+
+private:
+    void Inject(Container& container) override;
+
+    Label& _label;
+    const FrameRate* _frameRate = nullptr;
 };
 
 }  // namespace inkpaw

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/render/mesh.hpp"
 #include "platform/render/painter.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/timing/tweens.hpp"
@@ -22,6 +23,9 @@ public:
     RectTransform& rectTransform() const;
     /// The tween's target is this graphic.
     Tween Fade(Tweens& tweens, float alpha, float duration);
+
+private:
+    mutable RectTransform* _rectTransform = nullptr;
 };
 
 /// A picture, or without one a plain rectangle.
@@ -42,6 +46,11 @@ public:
     /// Gives the rectangle the picture's own size.
     void SetNativeSize();
     void Draw(Painter& painter) const override;
+
+private:
+    void DrawTiled(Painter& painter, const Rect& area) const;
+
+    mutable Mesh _tiles;
 };
 
 /// Text, which shrinks to the width of its rectangle.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/base/math.hpp"
 #include "platform/scene/component.hpp"
 
@@ -21,19 +23,32 @@ struct Placement {
     static Placement Fill() { return {{}, {}, Vector2{0.0f}, Vector2{1.0f}}; }
 };
 
-/// Gives an object under a canvas its rectangle. It writes the local position when its placement or its parent's size
-/// changes, and at no other time, so tweens may move the transform freely.
+/// Gives an object under a canvas its rectangle. It moves the object only when its anchors move,
+/// so tweens may move the transform freely.
 class RectTransform : public Component {
 public:
-    explicit RectTransform(const Placement& placement = {});
+    explicit RectTransform(const Placement& placement = {}) : _placement(placement) {}
 
     Vector2 size() const;
     /// In the object's own space.
     Rect rect() const { return Rect::Around({}, size()); }
-    Vector2 sizeDelta() const;
+    /// The upright rectangle around it, in screen pixels.
+    Rect screenRect() const;
+    Vector2 sizeDelta() const { return _placement.size; }
     void SetSizeDelta(Vector2 size);
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
+
+private:
+    friend GameObject& AddWidget(GameObject& parent, const char* name, const Placement& placement);
+
+    void Inject(Container& container) override;
+    Vector2 ParentSize() const;
+    void Layout();
+
+    Placement _placement;
+    /// Where the middle of the anchors lies in the parent; absent until the first layout.
+    std::optional<Vector2> _anchorPoint;
 };
 
 /// For templates: a new last child of `parent` with a `RectTransform`.

@@ -1,14 +1,14 @@
 #include "services/id_ads.hpp"
 
-#include <nlohmann/json.hpp>
+#include "platform/storage/config.hpp"
 
 namespace inkpaw {
 
-void from_json(const nlohmann::json& json, _IDAds& ids) {
-    json.at("ID_App").get_to(ids.ID_App);
-    json.at("ID_Banner").get_to(ids.ID_Banner);
-    json.at("ID_Inter").get_to(ids.ID_Inter);
-    json.at("ID_VideoReward").get_to(ids.ID_VideoReward);
+_IDAds _IDAds::Read(const Config& config) {
+    return {.ID_App = config["ID_App"].AsString(),
+            .ID_Banner = config["ID_Banner"].AsString(),
+            .ID_Inter = config["ID_Inter"].AsString(),
+            .ID_VideoReward = config["ID_VideoReward"].AsString()};
 }
 
 }  // namespace inkpaw

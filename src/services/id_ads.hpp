@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace inkpaw {
+
+class Config;
 
 /// The first ad network, and the two placement sets of the second.
 enum class _TypeAds : std::uint8_t { Admob = 0, Facebook = 1, Facebook2 = 2 };
@@ -16,9 +16,9 @@ struct _IDAds {
     std::string ID_Banner;
     std::string ID_Inter;
     std::string ID_VideoReward;
-};
 
-void from_json(const nlohmann::json& json, _IDAds& ids);
+    static _IDAds Read(const Config& config);
+};
 
 class _IInterShowable {};
 

@@ -7,7 +7,7 @@
 
 #include "core/convert_to_number.hpp"
 #include "platform/storage/files.hpp"
-#include "support/temp_dir.hpp"
+#include "support/paths.hpp"
 
 namespace inkpaw {
 namespace {
@@ -20,13 +20,13 @@ using testing::ThrowsMessage;
 class Catalogs : public testing::Test {
 protected:
     Catalogs() {
-        WriteFileAtomically(assets / "files/a.bytes", Bytes{1});
-        WriteFileAtomically(assets / "files/b.bytes", Bytes{2});
+        WriteFileAtomically(assets.path() / "files/a.bytes", Bytes{1});
+        WriteFileAtomically(assets.path() / "files/b.bytes", Bytes{2});
     }
 
     void List(const json& groups) {
-        std::ofstream{assets / "level-catalog.json"} << groups;
-        std::ofstream{assets / "hint-catalog.json"} << groups;
+        std::ofstream{assets.path() / "level-catalog.json"} << groups;
+        std::ofstream{assets.path() / "hint-catalog.json"} << groups;
     }
 
     TempDir assets;

@@ -161,7 +161,8 @@ TEST(Serializer, NestingAndListLengthAreBounded) {
 
     Bytes millionShapes = Hex("91 dd 00 10 00 00");
     millionShapes.insert(millionShapes.end(), 0x100000, 0xc0);
-    EXPECT_THAT([&] { Deserialize<_DataMap>(Frame(millionShapes)); }, ThrowsMessage<DecodeError>(HasSubstr("too long")));
+    EXPECT_THAT([&] { Deserialize<_DataMap>(Frame(millionShapes)); },
+                ThrowsMessage<DecodeError>(HasSubstr("too long")));
 }
 
 TEST(Serializer, ALevelFileCutOrChangedAnywhereFailsCleanly) {

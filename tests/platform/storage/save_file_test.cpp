@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "support/temp_dir.hpp"
+#include "support/paths.hpp"
 
 namespace inkpaw {
 namespace {
@@ -18,7 +18,7 @@ TEST(SaveFile, EveryTypeComesBackFromDisk) {
     const local_seconds date = local_days{2026y / January / 31} + 12h;
     const std::vector numbers{0, -1, -33, 128, -129, 65'536, INT_MIN, INT_MAX};
     const std::string longKey(40, 'k');
-    SaveFile written{dir / "new-folder/file"};
+    SaveFile written{dir.path() / "new-folder/file"};
     written.Save("bool", true);
     written.Save("byte", std::uint8_t{255});
     written.Save("bytes", Bytes(300, 7));
@@ -27,7 +27,7 @@ TEST(SaveFile, EveryTypeComesBackFromDisk) {
     written.Save("date", date);
     written.Sync();
 
-    const SaveFile read{dir / "new-folder/file"};
+    const SaveFile read{dir.path() / "new-folder/file"};
     EXPECT_TRUE(read.Load<bool>("bool"));
     EXPECT_EQ(read.Load<std::uint8_t>("byte", 1), 255);
     EXPECT_EQ(read.Load<Bytes>("bytes"), Bytes(300, 7));

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/temp_dir.hpp"
+#include "support/paths.hpp"
 
 namespace inkpaw {
 namespace {
@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 int CoinsOnDisk(const TempDir& dir) {
-    return SaveFile{dir / "save.dat"}.Load("coins", -1);
+    return SaveFile{dir.path() / "save.dat"}.Load("coins", -1);
 }
 
 TEST(SaveStore, ASaveIsOnDiskAtOnceAndAGroupAtItsEnd) {
@@ -39,13 +39,13 @@ TEST(SaveStore, AFailedWriteIsReportedAndChangesNothing) {
     const TempDir dir;
     SaveStore store{dir.path()};
     store.Save("coins", 1);
-    fs::create_directory(dir / "save.dat.tmp");
+    fs::create_directory(dir.path() / "save.dat.tmp");
 
     EXPECT_THAT([&] { store.Save("coins", 2); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
     EXPECT_EQ(store.Load<int>("coins"), 1);
     EXPECT_NO_THROW(store.Save("coins", 1)) << "an unchanged value needs no write";
 
-    fs::remove(dir / "save.dat.tmp");
+    fs::remove(dir.path() / "save.dat.tmp");
     store.Save("coins", 2);
     EXPECT_EQ(CoinsOnDisk(dir), 2);
 }
@@ -55,15 +55,15 @@ TEST(SaveStore, ADamagedStoreIsSetAsideAndTheCopyOfTheLastGoodStartIsUsed) {
     SaveStore{dir.path()}.Save("coins", 1);
     SaveStore{dir.path()}.Save("coins", 2);
     const Bytes lostItsCount{0x80, 0xa1, 'k', 0x01};
-    WriteFileAtomically(dir / "save.dat", lostItsCount);
+    WriteFileAtomically(dir.path() / "save.dat", lostItsCount);
     EXPECT_EQ(SaveStore{dir.path()}.Load<int>("coins"), 1);
     EXPECT_EQ(CoinsOnDisk(dir), 1);
 
-    WriteFileAtomically(dir / "save.dat", {});
-    WriteFileAtomically(dir / "save.bak", {});
+    WriteFileAtomically(dir.path() / "save.dat", {});
+    WriteFileAtomically(dir.path() / "save.bak", {});
     EXPECT_FALSE(SaveStore{dir.path()}.KeyExists("coins"));
-    EXPECT_EQ(ReadFile(dir / "save.dat.damaged-1"), lostItsCount);
-    EXPECT_TRUE(fs::exists(dir / "save.dat.damaged-2"));
+    EXPECT_EQ(ReadFile(dir.path() / "save.dat.damaged-1"), lostItsCount);
+    EXPECT_TRUE(fs::exists(dir.path() / "save.dat.damaged-2"));
 }
 
 TEST(SaveStore, RefusesAFolderThatIsInUseOrCannotBeWritten) {
@@ -71,7 +71,7 @@ TEST(SaveStore, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     SaveStore first{dir.path()};
     first.Save("coins", 1);
     EXPECT_THAT([&] { SaveStore{dir.path()}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
-    EXPECT_THAT([&] { SaveStore{dir / "save.dat/below"}; },
+    EXPECT_THAT([&] { SaveStore{dir.path() / "save.dat/below"}; },
                 ThrowsMessage<std::runtime_error>(HasSubstr("cannot create the folder")));
 }
 
@@ -110,7 +110,7 @@ TEST(SaveStore, AWriterKilledAtAnyMomentLeavesAWholeFile) {
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
 
-        const SaveFile left{dir / "save.dat"};
+        const SaveFile left{dir.path() / "save.dat"};
         const int round = left.Load<int>("round");
         ASSERT_GT(round, lastRound);
         ASSERT_TRUE(left.Load<Bytes>("padding") == PaddingOf(round));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/data_skin_type_buy.hpp"
+#include "platform/storage/bytes.hpp"
+
+// The steps that turn whatever is stored, or nothing, into a skin record that the rest of the game can rely on.
+
+namespace inkpaw {
+
+/// Every entry that comes before the first damage.
+_DataSkinTypeBuy SalvageSkinRecord(ByteView stored);
+
+/// Puts the items that the shop has gained since its first size up for sale.
+void EnlargeOlderSkinRecord(_DataSkinTypeBuy& record);
+
+/// Gives every shop item an entry and every category an item in use. An empty record becomes a new player's.
+void CompleteSkinRecord(_DataSkinTypeBuy& record);
+
+}  // namespace inkpaw

@@ -28,8 +28,8 @@ public:
     bool loop = false;
     bool useWorldSpace = false;
 
-    std::span<const Vector2> positions() const;
-    int positionCount() const;
+    std::span<const Vector2> positions() const { return _positions; }
+    int positionCount() const { return static_cast<int>(_positions.size()); }
     /// New points are at the origin.
     void SetPositionCount(int count);
     /// Both throw `std::out_of_range`.
@@ -41,6 +41,27 @@ public:
     void SetColors(Color start, Color end) { colorGradient.colors = {start, end}; }
 
     void Draw(Painter& painter) const override;
+
+private:
+    /// What the mesh was built from, apart from the points and the gradient.
+    struct Look {
+        float width = 0.0f;
+        Color tint;
+        float rimWidth = 0.0f;
+        Color rimColor;
+        bool loop = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    void Rebuild(const Look& look, const Affine& stretch) const;
+
+    std::vector<Vector2> _positions;
+    mutable Mesh _mesh;
+    mutable Look _builtLook;
+    mutable Gradient _builtGradient;
+    mutable Affine _builtStretch;
+    mutable bool _isStale = true;
 };
 
 }  // namespace inkpaw

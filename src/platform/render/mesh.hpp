@@ -18,9 +18,26 @@ struct Mesh {
     std::vector<Vector2> uv;
     /// One for each vertex, or none for white.
     std::vector<Color> colors;
+    /// One for each vertex, or none: a nudge whose length is in pixels of the display. Between a vertex and a clear
+    /// twin that is nudged one pixel further out, an edge is smooth at every zoom.
+    std::vector<Vector2> feather;
+    /// About how many local units one repeat of the texture covers, which decides how finely it is rasterised.
+    Vector2 tileSize{1.0f};
+    /// The texture repeats along u only.
+    bool isStrip = false;
+
+    /// Empties the mesh and keeps its memory.
+    void Clear();
+    /// Adds two triangles between four vertices that are given in order round the quad.
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
     /// A disc about the origin whose texture coordinates equal its vertices.
     static Mesh Disc(float radius);
+};
+
+struct TexturedMesh {
+    const Picture* texture = nullptr;
+    Mesh mesh;
 };
 
 /// How a mesh or a line is painted. Renderers point at it, so a change shows on all that share it.

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/base/color.hpp"
+#include "platform/base/math.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace inkpaw {
 
+class CosmeticRandom;
 struct Picture;
 
 /// Scatters small pictures from its object's place. They stay behind in the world, shrink and fade.
@@ -25,11 +27,32 @@ public:
 
     explicit ParticleSystem(Settings settings);
 
-    void Play();
-    void Pause();
-    bool isPlaying() const;
+    void Play() { _isPlaying = true; }
+    /// Freezes the particles where they are. Switching the system off removes them.
+    void Pause() { _isPlaying = false; }
+    bool isPlaying() const { return _isPlaying; }
 
     void Draw(Painter& painter) const override;
+    void Animate(const Time& time) override;
+
+private:
+    struct Particle {
+        Vector2 position;
+        Vector2 velocity;
+        float degrees;
+        Color color;
+        float age = 0.0f;
+    };
+
+    void Inject(Container& container) override;
+    void OnDisable() override;
+    void Emit();
+
+    Settings _settings;
+    CosmeticRandom* _random = nullptr;
+    std::vector<Particle> _particles;
+    float _owed = 0.0f;
+    bool _isPlaying = false;
 };
 
 }  // namespace inkpaw

@@ -5,6 +5,7 @@
 namespace inkpaw {
 
 class Painter;
+class Stage;
 class Time;
 
 /// A component that draws. In the world the stage draws it by `sortingOrder`; under a canvas, the canvas draws it in
@@ -24,6 +25,9 @@ protected:
     void Inject(Container& container) override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Stage* _stage = nullptr;
 };
 
 /// A component whose object draws the renderers below it by itself.

@@ -27,6 +27,15 @@ struct SplinePoint {
 using Spline = std::vector<SplinePoint>;
 
 /// The closed outline as a polygon, with curves cut finely enough to look smooth.
+/// It is empty when the spline holds a number that is not finite.
 std::vector<Vector2> SampleOutline(const Spline& spline);
+
+/// A corner of that polygon, and the index of the control point whose curve it lies on.
+struct OutlinePoint {
+    Vector2 position;
+    std::size_t controlPoint;
+};
+
+std::vector<OutlinePoint> TraceOutline(const Spline& spline);
 
 }  // namespace inkpaw

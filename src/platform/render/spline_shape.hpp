@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/color.hpp"
+#include "platform/render/mesh.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/spline.hpp"
 
@@ -18,11 +20,15 @@ struct SplineProfile {
         float to = 180.0f;
         /// Chosen by `SplinePoint::spriteIndex`; an index past the end takes the last.
         std::vector<const Picture*> sprites;
+
+        bool operator==(const AngleRange&) const = default;
     };
 
     std::vector<AngleRange> angleRanges;
     /// Repeats once per world unit. Without one the shape is hollow, and its border is centred on the outline.
     const Picture* fillTexture = nullptr;
+
+    bool operator==(const SplineProfile&) const = default;
 };
 
 /// Draws a closed spline of either winding as a repeating fill with a border strip along the inside of its outline.
@@ -33,12 +39,18 @@ public:
     const SplineProfile* profile = nullptr;
     Color color = kWhite;
 
-    const Spline& spline() const;
+    const Spline& spline() const { return _spline; }
     void SetSpline(Spline spline);
     /// Rebuilds the outline, the fill and the collider from the spline.
     void Refresh();
 
     void Draw(Painter& painter) const override;
+
+private:
+    Spline _spline;
+    mutable std::vector<TexturedMesh> _layers;
+    /// Absent while the layers are out of date.
+    mutable std::optional<SplineProfile> _builtProfile;
 };
 
 }  // namespace inkpaw

@@ -20,7 +20,23 @@ public:
     void Draw(Painter& painter) const;
 
 private:
+    friend class Camera;
+    friend class Renderer;
+
+    struct Entry {
+        int sortingOrder;
+        std::size_t arrival;
+        const Renderer* renderer;
+    };
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
     Faults& _faults;
+    const Camera* _camera = nullptr;
+    /// One that is switched off leaves a null until the next `Animate`, which it may be interrupting.
+    std::vector<Renderer*> _renderers;
+    mutable std::vector<Entry> _drawOrder;
 };
 
 }  // namespace inkpaw

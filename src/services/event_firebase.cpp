@@ -1,37 +1,14 @@
 #include "services/event_firebase.hpp"
 
-#include <array>
 #include <utility>
 
 #include "data/data_game.hpp"
 #include "data/data_pure_game.hpp"
 #include "platform/inject/container.hpp"
 #include "services/name_log_event.hpp"
+#include "ui/type_popup.hpp"
 
 namespace inkpaw {
-namespace {
-
-std::string NameOf(_TypePopup type) {
-    constexpr std::array kNames{"Null",
-                                "UI_OpenSceneMap1",
-                                "UI_Win",
-                                "UI_Pause",
-                                "UI_Settings",
-                                "UI_SelectLevel",
-                                "UI_Spin",
-                                "UI_Shop",
-                                "UI_Skin",
-                                "UI_NoConnection",
-                                "UI_NotEnoughCoin",
-                                "UI_QuitGame",
-                                "UI_Rate",
-                                "13",
-                                "UI_WelcomBack",
-                                "UI_AskShowHint"};
-    return kNames.at(static_cast<std::size_t>(type));
-}
-
-}  // namespace
 
 void _EventFirebase::InitFirebase() {
     _parameter1.resize(1);
@@ -65,7 +42,7 @@ void _EventFirebase::LogEventWatchHintInMap() {
 }
 
 void _EventFirebase::LogEventPosShowWatchInter(_TypePopup type) {
-    LogEvent(_NameLogEvent::eventPosWatchInter, "pos_show_inter", NameOf(type));
+    LogEvent(_NameLogEvent::eventPosWatchInter, "pos_show_inter", std::string{NameOf(type)});
 }
 
 void _EventFirebase::LogEventNumViewAdsPerDay(std::uint8_t numViewAds) {

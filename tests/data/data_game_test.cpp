@@ -1,0 +1,127 @@
+#include "data/data_game.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "data/launch.hpp"
+
+namespace inkpaw {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+TEST(DataGame, AFirstLaunchCreatesEveryKey) {
+    const TempDir dir;
+    EXPECT_FALSE(Launch{dir}.data.isOpenPopupWelcomeBack());
+
+    json stored = json::from_msgpack(ReadFile(dir.path() / "save.dat"));
+    EXPECT_EQ(stored.erase("t_dataSkinCat1"), 1u);
+    EXPECT_EQ(stored, (json{{"backupDataSkin", true},
+                            {"t_maxMap", 0},
+                            {"t_numCoin", 0},
+                            {"t_dataSkin", json::binary({0, 0, 0, 0})},
+                            {"t_sound", true},
+                            {"t_watchVideoEachLevel", json::array()},
+                            {"t_showRatePopup", false},
+                            {"t_dayCurrent", 31},
+                            {"t_countTimesOpen", 1},
+                            {"t_replayInAMap", 0},
+                            {"t_viewAdsPerDay", 0},
+                            {"t_viewAllAds", 0},
+                            {"t_listMapOpenByVideo", json::array()},
+                            {"t_listMapWinByOpenVideo", json::array()}}));
+}
+
+TEST(DataGame, ProgressSurvivesARestart) {
+    const TempDir dir;
+    {
+        Launch first{dir};
+        first.data.SetMaxMapPlayer(5);
+        first.data.SetMaxMapPlayer(3);
+        first.data.PlusCoinInGame(50);
+        first.data.PlusCoinInGame(-10);
+        first.data.SetIsSound(false);
+        first.data.SetIsHighRatePopupGame(true);
+        first.data.SetDataSkin({1, 2, 3, 0});
+        for (const int level : {5, 9, 9, 7}) first.data.AddMapOpenByVideo(level);
+        first.data.AddMapWinByOpenVideo(7);
+
+        EXPECT_THAT([&] { first.data.PlusCoinInGame(-41); },
+                    ThrowsMessage<std::runtime_error>("save num coin with value less than 0"));
+        EXPECT_EQ(first.running.getNumCoin(), 40);
+    }
+    const Launch second{dir};
+    EXPECT_EQ(second.data.maxMapPlayer(), 5);
+    EXPECT_EQ(second.running.getNumCoin(), 40);
+    EXPECT_FALSE(second.data.isSound());
+    EXPECT_TRUE(second.data.isHighRatePopupGame());
+    EXPECT_THAT(second.data.dataSkin(), ElementsAre(1, 2, 3, 0));
+    EXPECT_THAT(second.byVideo.listMapOpenByVideo, ElementsAre(9, 7));
+    EXPECT_THAT(second.byVideo.listMapWinByOpenVideo, ElementsAre(7));
+}
+
+TEST(DataGame, OnlyTheSecondLaunchOfADayWelcomesBack) {
+    const TempDir dir;
+    const int february1 = 1;
+    const int march1 = 29;
+    std::vector<bool> welcomed;
+    for (const int day : {0, 0, 0, february1, march1})
+        welcomed.push_back(Launch{dir, day}.data.isOpenPopupWelcomeBack());
+    EXPECT_THAT(welcomed, ElementsAre(false, true, false, false, true));
+
+    Launch{dir, march1}.data.SetCountTimesOpenTheSameDay(255);
+    EXPECT_EQ(Launch(dir, march1).data.countTimesOpenTheSameDay(), 0);
+}
+
+TEST(DataGame, ANewDayReportsTheAdsOfTheDayBeforeOnce) {
+    const TempDir dir;
+    Launch{dir}.data.SetNumViewAdsPerDay(4);
+    EXPECT_THAT(Launch{dir}.events, IsEmpty());
+    EXPECT_THAT(Launch(dir, 1).events, ElementsAre("num_view_ads_per_day number='4'"));
+    EXPECT_THAT(Launch(dir, 2).events, IsEmpty());
+}
+
+TEST(DataGame, AMissingOrMistypedKeyGetsItsDefaultAndTheRestStays) {
+    const TempDir dir;
+    WriteFileAtomically(dir.path() / "save.dat",
+                        json::to_msgpack({{"t_dayCurrent", 31}, {"t_maxMap", "nine"}, {"t_numCoin", 70}}));
+    testing::internal::CaptureStderr();
+    const Launch launch{dir};
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("t_maxMap"));
+    EXPECT_EQ(launch.data.maxMapPlayer(), 0);
+    EXPECT_EQ(launch.data.countTimesOpenTheSameDay(), 1);
+    EXPECT_EQ(launch.running.getNumCoin(), 70);
+}
+
+TEST(DataGame, AWinVideoIsRememberedForItsOwnLevel) {
+    const TempDir dir;
+    Launch launch{dir};
+    launch.data.SetDataWatchVideoLevel(true, 3);
+    launch.data.SetDataWatchVideoLevel(false, 3);
+    launch.data.SetDataWatchVideoLevel(true, 1);
+    for (int level = 0; level <= 4; ++level) {
+        launch.data.CheckShowButtonWatchVideo(level);
+        EXPECT_EQ(launch.data.dataWatchVideoLevel().isShowButtonVideoWin(), level == 1 || level == 3) << level;
+    }
+}
+
+TEST(DataPureGame, TheCurrentLevelIsAlwaysOneThatExists) {
+    const TempDir dir;
+    Launch launch{dir};
+    launch.data.numMapInGame = 24;
+    const auto choose = [&](int level) {
+        launch.running.SetNumMapCurrent(level);
+        return launch.running.numMapCurrent();
+    };
+    launch.data.SetMaxMapPlayer(7);
+    EXPECT_EQ(choose(23), 23);
+    EXPECT_EQ(choose(24), 7);
+    launch.data.SetMaxMapPlayer(24);
+    EXPECT_EQ(choose(24), 23);
+}
+
+}  // namespace
+}  // namespace inkpaw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "platform/base/math.hpp"
+
+namespace inkpaw {
+
+class GameObject;
+struct Mesh;
+struct SplineProfile;
+
+// The look, colliders and tag of each kind of level object. They need only the platform's services, so the editor
+// uses them as they are, and the game adds its behaviour on top. A profile must outlive the objects that use it.
+
+void BuildShape(GameObject& object, const SplineProfile& profile);
+
+void BuildGround(GameObject& object, const SplineProfile& profile);
+void SetGroundSize(GameObject& ground, Vector2 size);
+
+/// 1.2 by 1.2, static.
+void BuildGiftBox(GameObject& object);
+/// 2.0 by 0.3, dynamic.
+void BuildPlank(GameObject& object);
+void BuildDuck(GameObject& object);
+void BuildDonut(GameObject& object);
+
+/// 1 by 1.
+void BuildWater(GameObject& object);
+void BuildBathMark(GameObject& object);
+/// Lays the mark across the water, `rise` above its surface.
+void PlaceBathMark(GameObject& mark, const GameObject& water, float rise);
+
+void BuildNoDrawArea(GameObject& object);
+/// `mesh` is the outline's filling; both are in the area's own space.
+void SetNoDrawOutline(GameObject& area, std::span<const Vector2> outline, std::shared_ptr<const Mesh> mesh);
+
+void BuildZone(GameObject& object);
+/// The zone shows the ghost of what it waits for.
+void SetZoneLook(GameObject& zone, Vector2 size, bool isForDonut);
+
+/// A pin whose first child is the turning shape, "block". That shape's points are relative to the pin.
+void BuildTurningAxis(GameObject& object, const SplineProfile& profile);
+void BuildHingeAxis(GameObject& object);
+
+/// Its first child is the picture.
+void BuildMilkBox(GameObject& object);
+void BuildMilkDrop(GameObject& object);
+void BuildCatScare(GameObject& object);
+
+/// Each has a `SkeletonAnimation` that plays nothing yet, and faces right.
+void BuildCat(GameObject& object);
+void BuildBullDog(GameObject& object);
+void BuildThirstyDog(GameObject& object);
+
+}  // namespace inkpaw

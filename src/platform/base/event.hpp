@@ -8,6 +8,11 @@ namespace inkpaw {
 
 using Action = std::function<void()>;
 
+/// Runs a copy, so that the action may replace or destroy the original.
+inline void RunIfSet(Action action) {
+    if (action) action();
+}
+
 /// A list of handlers that are called together. Those subscribed at the moment of the call are each told once,
 /// whatever they add or remove meanwhile.
 template <class... Args>

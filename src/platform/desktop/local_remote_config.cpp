@@ -1,0 +1,69 @@
+#include "platform/desktop/local_remote_config.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/application.hpp"
+#include "platform/base/log.hpp"
+#include "platform/inject/container.hpp"
+#include "platform/storage/assets.hpp"
+#include "platform/storage/files.hpp"
+
+namespace inkpaw {
+namespace {
+
+constexpr std::string_view kSourceFile = "remote-config.json";
+constexpr std::string_view kActivatedFile = "remote-config.activated.json";
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& dataDir)
+    : _dataDir(dataDir), _activated(ReadValues(dataDir / kActivatedFile).value_or(Values{})) {}
+
+void LocalRemoteConfig::Inject(Container& container) {
+    container.Fill(_application, _assets);
+}
+
+void LocalRemoteConfig::Fetch(std::chrono::seconds /*cacheLifetime*/, Action onEnd) {
+    if (_application->IsOnline()) _fetched = ReadValues(source());
+    RunIfSet(std::move(onEnd));
+}
+
+void LocalRemoteConfig::ActivateFetched() {
+    if (!_fetched || *_fetched == _activated) return;
+    _activated = *_fetched;
+    const std::string text = nlohmann::json(_activated).dump();
+    try {
+        WriteFileAtomically(_dataDir / kActivatedFile, Bytes(text.begin(), text.end()));
+    } catch (const std::runtime_error& error) {
+        // The values serve this run all the same, and the next fetches them again.
+        Log::Error(error.what());
+    }
+}
+
+std::string LocalRemoteConfig::GetValue(std::string_view key) const {
+    const auto found = _activated.find(key);
+    return found == _activated.end() ? std::string{} : found->second;
+}
+
+// The service holds texts only, so any other value stands for its own JSON.
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std::filesystem::path& file) {
+    try {
+        const auto json = nlohmann::json::parse(ReadFile(file));
+        if (!json.is_object()) return std::nullopt;
+        Values values;
+        for (const auto& [key, value] : json.items()) {
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+        return values;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::filesystem::path LocalRemoteConfig::source() const {
+    std::error_code unreachable;
+    const bool hasOwn = std::filesystem::exists(_dataDir / kSourceFile, unreachable);
+    return (hasOwn ? _dataDir : _assets->folder()) / kSourceFile;
+}
+
+}  // namespace inkpaw

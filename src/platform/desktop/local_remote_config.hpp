@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "platform/clients/remote_config_client.hpp"
+
+namespace inkpaw {
+
+class Application;
+class Assets;
+class Container;
+
+/// Stands in for the remote-config service. A fetch reads `remote-config.json` from the data folder, or else from the
+/// assets, and ends at once; it fails offline and on a damaged file. Activated values are kept in the data folder.
+class LocalRemoteConfig final : public RemoteConfigClient {
+public:
+    explicit LocalRemoteConfig(const std::filesystem::path& dataDir);
+    void Inject(Container& container);
+
+    void SetDeveloperMode(bool /*isOn*/) override {}
+    void Fetch(std::chrono::seconds cacheLifetime, Action onEnd) override;
+    void ActivateFetched() override;
+    std::string GetValue(std::string_view key) const override;
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    static std::optional<Values> ReadValues(const std::filesystem::path& file);
+    std::filesystem::path source() const;
+
+    std::filesystem::path _dataDir;
+    Values _activated;
+    std::optional<Values> _fetched;
+    Application* _application = nullptr;
+    Assets* _assets = nullptr;
+};
+
+}  // namespace inkpaw

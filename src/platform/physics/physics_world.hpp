@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@ namespace inkpaw {
 
 class Collider;
 class Faults;
+class Simulation;
 
 /// One bit for each layer index.
 using LayerMask = std::uint32_t;
@@ -38,11 +40,16 @@ public:
 
     /// Advances the bodies, moves their transforms, then delivers the contact callbacks.
     void Step(float seconds);
+    /// The bodies that are on, and one for each collider that is on and has none.
     std::size_t bodyCount() const;
+    /// How long Box2D itself took over the last step.
+    std::chrono::duration<double> lastSolverTime() const;
+
+    /// For the physics components.
+    Simulation& simulation() const { return *_simulation; }
 
 private:
-    struct State;
-    std::unique_ptr<State> _state;
+    std::unique_ptr<Simulation> _simulation;
 };
 
 }  // namespace inkpaw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/physics/piece.hpp"
+
+namespace inkpaw {
+
+/// Convex pieces that cover any outline, thickened by `skin`. Points that are not sound are passed over, and an
+/// outline that has no area becomes a thin stick or a speck.
+std::vector<Piece> Decompose(std::span<const Vector2> outline, float skin);
+
+}  // namespace inkpaw

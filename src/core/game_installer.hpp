@@ -15,6 +15,9 @@ struct _DataSoundInGame;
 template <class T>
 class MemoryPool;
 
+/// Marks the object whose children 0 and 1 hold the audio sources for music and for sounds.
+inline constexpr std::string_view kSoundControllerTag = "SoundController";
+
 /// Binds every service of the game.
 class _GameInstaller : public Component, public Installer {
 public:

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/look.hpp"
-#include "platform/scene/game_object.hpp"
 #include "platform/storage/assets.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/canvas.hpp"

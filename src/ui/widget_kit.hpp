@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/event.hpp"
+#include "platform/scene/game_object.hpp"
 #include "platform/widgets/graphic.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/popup_scaler.hpp"

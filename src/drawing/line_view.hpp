@@ -45,7 +45,7 @@ public:
     static _LineView& Build(GameObject& object);
 
     /// Every line that is in play, or fading, listens.
-    Event<> EventDisableLineEvent;
+    Event<>& EventDisableLineEvent() { return _disableLineHandler; }
     std::function<void(const std::vector<Vector2>&)> drawLineHintHandler;
 
     const Template& elementTemplate() const { return _elementTemplate; }
@@ -97,7 +97,7 @@ private:
     Lifetime _disposable;
     bool _isArmed = false;
     Vector2 _posFirstTouch{};
-    Event<>& _disableLineHandler = EventDisableLineEvent;
+    Event<> _disableLineHandler;
     int _layerMaskObjectMap = 0;
     std::array<RaycastHit, 3> _arrRaycastHitNonOc{};
     float _sizeYCam = 0.0f;

@@ -10,7 +10,7 @@ namespace inkpaw {
 
 /// Colours spread evenly from the start of a line to its end.
 struct Gradient {
-    std::vector<Color> colors{kWhite};
+    std::vector<Color> colors = std::vector<Color>(1, kWhite);
 
     Color Evaluate(float t) const;
     bool operator==(const Gradient&) const = default;

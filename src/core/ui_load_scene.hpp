@@ -53,6 +53,7 @@ private:
     void EndSequence(const Action& lastAction);
     Tween Slide(float x);
     void Perform(const Action& action);
+    void SetVisible(bool isVisible);
 
     /// Screen pixels.
     Vector2 _posPanle{};

@@ -6,7 +6,7 @@
 #include "platform/base/event.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/timing/routine.hpp"
-#include "platform/timing/tweens.hpp"
+#include "services/type_rewarded_video.hpp"
 
 namespace inkpaw {
 
@@ -15,7 +15,7 @@ class Image;
 class Label;
 class Scheduler;
 class TextRenderer;
-class Time;
+class Tweens;
 class _AdsManager;
 class _Attempt;
 class _CreateLineHint;
@@ -39,8 +39,7 @@ public:
     bool isClickHint = false;
 
     Label& textLevel() const { return *_textLevel; }
-    /// For the template of whatever carries the countdown about.
-    TextRenderer& textCountDown() const { return *_textCounDown; }
+    const TextRenderer& textCountDown() const { return *_textCounDown; }
 
     void OnClickBtnReplay();
     void OnClickBtnPause();
@@ -49,6 +48,8 @@ public:
 
     void DoReplay();
     void DoCreateHint();
+    /// Ends the attempt for a hint that has just been paid for. False when it comes too late: the level is won or left.
+    bool MakeWayForHint();
     void DoMoveUpBarButton();
     void DoMoveDefaultBarButton();
 
@@ -79,7 +80,7 @@ private:
     CanvasGroup* _canvasGroup = nullptr;
     int _numCountReplay = 0;
     bool _isUpBarButton = false;
-    std::uint8_t _indexRewardedVideoHint = 0;
+    _TypeRewardedVideo _indexRewardedVideoHint = _TypeRewardedVideo::Hint;
 
     std::vector<GameObject*> _listGameObjectPlayGameUI;
     Image* _imageBg = nullptr;
@@ -98,7 +99,6 @@ private:
     _DataPureGame* _dataPureGame = nullptr;
     _Attempt* _attempt = nullptr;
     Scheduler* _scheduler = nullptr;
-    Time* _time = nullptr;
     Tweens* _tweens = nullptr;
 };
 

@@ -62,6 +62,12 @@ TEST(Serializer, EveryFieldStandsInItsPlaceAndComesBack) {
                 ThrowsMessage<DecodeError>(HasSubstr("\"t_keySaveDataMap\" was not found")));
 }
 
+TEST(Serializer, ADictionaryIsAMap) {
+    const std::map<std::string, int> timers{{"start", 86'400}, {"idle", -30}};
+    EXPECT_EQ(Layout(timers), json(timers));
+    EXPECT_EQ((Deserialize<std::map<std::string, int>>(Serialize(timers))), timers);
+}
+
 TEST(Serializer, ReadsRecordsOfOlderAndNewerVersions) {
     json stored = Layout(samples::FullLevel());
     stored[4].push_back({{"later", {"text", -1, 2.5, nullptr, json::binary({1, 2}), json::binary({3}, 7)}}});

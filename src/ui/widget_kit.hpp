@@ -5,6 +5,7 @@
 
 #include "platform/base/event.hpp"
 #include "platform/scene/game_object.hpp"
+#include "platform/storage/assets.hpp"
 #include "platform/widgets/graphic.hpp"
 #include "platform/widgets/rect_transform.hpp"
 #include "ui/popup_scaler.hpp"

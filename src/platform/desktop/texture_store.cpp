@@ -1,0 +1,85 @@
+#include "platform/desktop/texture_store.hpp"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+
+namespace inkpaw {
+namespace {
+
+constexpr int kPageSide = TextureStore::kLargestSide;
+/// A larger bitmap gets a texture of its own, and no halves: it is a backdrop, which is never shown small.
+constexpr int kLargestAtlasArea = kPageSide * kPageSide / 10;
+constexpr std::size_t kLevelCount = 4;
+/// Beyond about this many texels to a pixel, bilinear filtering skips some.
+constexpr float kMostTexelsPerPixel = 2.1f;
+
+}  // namespace
+
+const TextureRegion& Raster::LevelFor(Vector2 shownSize) const {
+    const Vector2 ratio = Vector2{size} / shownSize;
+    float texelsPerPixel = std::min(ratio.x, ratio.y);
+    std::size_t level = 0;
+    for (; texelsPerPixel > kMostTexelsPerPixel && level + 1 < levels.size(); ++level) texelsPerPixel /= 2.0f;
+    return levels[level];
+}
+
+Raster TextureStore::Add(Bitmap bitmap, Wrap wrap) {
+    Raster raster{bitmap.size};
+    const bool isLarge =
+        bitmap.size.x * bitmap.size.y > kLargestAtlasArea || std::max(bitmap.size.x, bitmap.size.y) + 2 > kPageSide;
+    const std::size_t levelCount = isLarge && wrap == Wrap::None ? 1 : kLevelCount;
+    for (std::size_t level = 0; level < levelCount; ++level) {
+        if (level > 0) bitmap = bitmap.Halved();
+        const bool isShared = wrap == Wrap::None && !isLarge;
+        raster.levels.push_back(isShared ? AddToAtlas(bitmap)
+                                         : TextureRegion{Create(bitmap.size, bitmap.pixels.data(), wrap)});
+    }
+    return raster;
+}
+
+void TextureStore::Clear() {
+    glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
+    _textures.clear();
+    _shelves.clear();
+}
+
+TextureId TextureStore::Create(PixelSize size, const Pixel* pixels, Wrap wrap) {
+    TextureId& texture = _textures.emplace_back();
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap == Wrap::None ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap == Wrap::Both ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+// The frame keeps the filter from reaching a neighbour.
+TextureRegion TextureStore::AddToAtlas(const Bitmap& bitmap) {
+    const Bitmap framed = bitmap.Framed();
+    Shelf& shelf = ShelfFor(framed.size);
+    const glm::ivec2 corner = shelf.next;
+    shelf.next.x += framed.size.x;
+    glBindTexture(GL_TEXTURE_2D, shelf.page);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    framed.pixels.data());
+    const Vector2 origin{corner.x + 1, corner.y + 1 + bitmap.size.y};
+    return {shelf.page, origin / float{kPageSide}, Vector2{bitmap.size.x, -bitmap.size.y} / float{kPageSide}};
+}
+
+TextureStore::Shelf& TextureStore::ShelfFor(PixelSize size) {
+    const auto fitting = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
+        const bool isSnug = shelf.height >= size.y && shelf.height <= size.y + size.y / 2 + Raster::kGrain;
+        return isSnug && shelf.next.x + size.x <= kPageSide;
+    });
+    if (fitting != _shelves.end()) return *fitting;
+    if (!_shelves.empty()) {
+        const Shelf last = _shelves.back();
+        const int top = last.next.y + last.height;
+        if (top + size.y <= kPageSide) return _shelves.emplace_back(Shelf{last.page, {0, top}, size.y});
+    }
+    return _shelves.emplace_back(Shelf{Create(PixelSize{kPageSide}, nullptr, Wrap::None), {0, 0}, size.y});
+}
+
+}  // namespace inkpaw

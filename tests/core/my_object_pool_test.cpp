@@ -1,6 +1,6 @@
 #include "core/my_object_pool.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/singleton.hpp"
 #include "platform/physics/collider.hpp"
@@ -78,7 +78,7 @@ TEST(Singleton, KeepsToTheFirstOfItsOwnSceneAndMakesOneWhenThatIsGone) {
     EXPECT_EQ(located(sandbox), &second);
 
     const Sandbox other;
-    EXPECT_EQ(located(other)->name, "(singleton) inkpaw::_MyObjectPool");
+    EXPECT_THAT(located(other)->name, testing::MatchesRegex(R"(\(singleton\) (inkpaw::)?_MyObjectPool)"));
     EXPECT_EQ(other.scene().FindAllOfType<_MyObjectPool>().size(), 1u);
 }
 

@@ -38,6 +38,7 @@ private:
     void OnDisable() override;
 
     bool IsCounted(const Collider& other) const;
+    void StartCountDown();
     void ResetCountDown();
     void UpdateTextCountDown(GameObject& duck);
     void MoveDuckToPosCatsLeg(GameObject& duck);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,7 @@ private:
     Routine WaitCreateGround(const _DataGround& record);
     Routine WaitCreateArenaDisDrawable(const std::vector<Vector2>& points);
     Routine WaitCreateArenaCheckDuck(const _DatacolliderArenaCheckDuck& record, bool isForDonut);
+    void ShowStatic(GameObject& object);
 
     void CreateProps(const Template& build, ObjectList& pool, std::span<const _InfoAGameobjectOnMap> records);
     Routine WaitCreateWater(const _DataWater& record, bool isBath);

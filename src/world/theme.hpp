@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/data_map.hpp"
 #include "platform/render/spline_shape.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     void SetSkinCat(std::string_view path, std::string_view pathDefault);
 
 private:
-    void EmptySlots(std::string_view slots, std::string_view except = {});
+    void EmptySlots(std::string_view slots, std::optional<std::string_view> except = {});
 
     SkeletonAnimation& _catRenderer;
 };

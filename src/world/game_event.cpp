@@ -1,0 +1,51 @@
+#include "world/game_event.hpp"
+
+#include "core/attempt.hpp"
+#include "core/game_controller.hpp"
+#include "data/data_game.hpp"
+#include "data/data_pure_game.hpp"
+#include "platform/inject/container.hpp"
+#include "platform/scene/game_object.hpp"
+#include "platform/timing/scheduler.hpp"
+#include "services/ads_manager.hpp"
+#include "services/event_firebase.hpp"
+#include "ui/popup_controller.hpp"
+#include "ui/sound_player.hpp"
+#include "ui/type_popup.hpp"
+
+namespace inkpaw {
+namespace {
+
+constexpr float kCelebrationSeconds = 2.0f;
+
+}  // namespace
+
+void _GameEvent::Inject(Container& container) {
+    container.Fill(_popupController, _playSoundClick, _adsManager, _dataGame, _dataPureGame, _eventFirebase, _attempt,
+                   _scheduler);
+}
+
+void _GameEvent::OnStart() {
+    _gameController = &gameObject().Get<_GameController>();
+    _adsManager->arrCloseInter()[_TypePosShowInter::PopupWin] = [this] { DoActionWinGame(); };
+}
+
+void _GameEvent::RunActionWinGame() {
+    _dataGame->CheckShowButtonWatchVideo(_dataPureGame->numMapCurrent());
+    _playSoundClick->PlaySound(_TypeSounds::CatMeow, 1.0f);
+    _gameController->statePlayGame = _StatePlayGame::Win;
+    _scheduler->Run(WaitShowPopupWin(), _attempt->scope());
+}
+
+Routine _GameEvent::WaitShowPopupWin() {
+    co_await Seconds{kCelebrationSeconds};
+    const auto openInter = [this] { _eventFirebase->LogEventPosShowWatchInter(_TypePopup::UI_Win); };
+    _adsManager->ShowInter(openInter, _TypePosShowInter::PopupWin);
+}
+
+void _GameEvent::DoActionWinGame() {
+    const bool isRateDue = _conditionRate.isShowRate() && !_dataGame->isHighRatePopupGame();
+    _popupController->SetActivePopup(isRateDue ? _TypePopup::UI_Rate : _TypePopup::UI_Win);
+}
+
+}  // namespace inkpaw

@@ -1,0 +1,33 @@
+#include "world/milk_box/facade_box_milk.hpp"
+
+#include "platform/render/sprite_renderer.hpp"
+#include "platform/scene/scene.hpp"
+#include "platform/storage/assets.hpp"
+#include "world/level_objects.hpp"
+#include "world/milk_box/set_active_milk_drop.hpp"
+
+namespace inkpaw {
+
+_FacadeBoxMilk& _FacadeBoxMilk::Build(GameObject& object) {
+    BuildMilkBox(object);
+    Assets& assets = object.assets();
+    const Config settings = assets.settings()["world"]["milkBox"];
+
+    auto& facade = object.Add<_FacadeBoxMilk>();
+    facade._spriteRenderer = &object.transform().GetChild(0).gameObject().Get<SpriteRenderer>();
+    facade._spritesbox = {&assets.GetPicture("world/milk_left"), &assets.GetPicture("world/milk_right")};
+    facade._camTexture = &object.AddChild("CamTexture").transform();
+    facade._plane = &object.AddChild("Plane").transform();
+    facade._milkDrop = _SetActiveMilkDrop::Build;
+    facade._numMaxMilk = settings["numMaxMilk"].AsInt();
+    facade._posStartRightSpawn = settings["posStartRightSpawn"].AsVector2();
+    facade._posStartLeftSpawn = settings["posStartLeftSpawn"].AsVector2();
+    return facade;
+}
+
+void _FacadeBoxMilk::OnCreate() {
+    _myTrf = &transform();
+    if (!_parentMilk) _parentMilk = &scene().Create("ParentMilk");
+}
+
+}  // namespace inkpaw

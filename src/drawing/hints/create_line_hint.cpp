@@ -115,9 +115,7 @@ GameObject& _CreateLineHint::ShowOutline() {
     for (const Vector2 point : arrayPointsHint) {
         spline.push_back({.position = point, .tangentMode = ShapeTangentMode::Broken, .height = _heightDotSpline});
     }
-    auto& shape = outline.Get<SplineShape>();
-    shape.SetSpline(std::move(spline));
-    shape.Refresh();
+    outline.Get<SplineShape>().SetSpline(std::move(spline));
     return outline;
 }
 

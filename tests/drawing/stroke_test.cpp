@@ -386,6 +386,7 @@ TEST(Skins, TheChosenFillAndRainbowAreWornAndAMissingTraceIsAnError) {
     EXPECT_EQ(OutlineOf(NewestLine(game)).colorGradient, game.Get<_LineView>().rainbowLine());
     EXPECT_EQ(NewestLine(game).gameObject().Get<MeshRenderer>().material->mainTexture->name, "fills/fill_3");
 
+    game.Wait(0.3s);
     Wear(game, {1, 1, 1, 2});
     game.toleratesErrors = true;
     ExpectDrawingGoesOn(game);

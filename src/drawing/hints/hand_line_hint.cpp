@@ -78,6 +78,7 @@ Routine _HandLineHint::WaitDoMoveHand(std::vector<Vector2> arr, _TypeLineHint ty
             stepEnd += step;
             const auto left = static_cast<float>(stepEnd - _time->now());
             if (left <= kTimeTolerance) continue;
+            _tweens->Kill(_mytrf, true);
             _tweens->Move(*_mytrf, arr[j % arr.size()], step).Unscaled().During(_attempt->scope());
             co_await Seconds{left};
         }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "platform/scene/component.hpp"
+
+namespace inkpaw {
+
+class Image;
+class Label;
+class _AdsManager;
+class _DataGame;
+class _LevelChoice;
+struct _DataSelectMapByVideo;
+struct Picture;
+struct Placement;
+
+/// The plates of a level button: locked, then open.
+using LevelButtonSprites = std::array<const Picture*, 2>;
+
+class _IInitButtonSelectMapable {
+public:
+    virtual ~_IInitButtonSelectMapable() = default;
+    virtual void InitButton(int index) = 0;
+};
+
+class _ISetSpriteButtonSelectMapable {
+public:
+    virtual ~_ISetSpriteButtonSelectMapable() = default;
+    virtual void SetSpriteButtonSelectMap(const LevelButtonSprites& sprites, int numMaxMap) = 0;
+};
+
+/// One level in the level select: open, won, or locked behind a rewarded video.
+class _ButtonSelectMap : public Component, public _ISetSpriteButtonSelectMapable, public _IInitButtonSelectMapable {
+public:
+    /// Makes a new last child of `page`. It is blank, and takes no touches, until it is initialised.
+    static _ButtonSelectMap& Build(GameObject& page, const Placement& placement);
+    /// Lets every level button take a click again.
+    static void ClearClickGuard() { _isClickButton = false; }
+
+    /// The first index that it is given stays.
+    void InitButton(int index) override;
+    void SetSpriteButtonSelectMap(const LevelButtonSprites& sprites, int numMaxMap) override;
+    bool CheckIndexMapHadListOpenByVideo() const;
+    bool CheckIndexMapWinInListOpenByVideo() const;
+
+    void OnClickSelectMap();
+    void DoWatchVideoSelectMap();
+
+private:
+    void Inject(Container& container) override;
+    void FindParts();
+    void UnlockByVideo();
+
+    /// One guard for all level buttons.
+    static inline bool _isClickButton = false;
+
+    int _indexMap = -1;
+    GameObject* _tick = nullptr;
+    Image* _imageButton = nullptr;
+    Label* _textNumMap = nullptr;
+    GameObject* _iconVideo = nullptr;
+
+    _AdsManager* _adsManager = nullptr;
+    _DataGame* _dataGame = nullptr;
+    _DataSelectMapByVideo* _dataSelectMapByVideo = nullptr;
+    _LevelChoice* _levelChoice = nullptr;
+};
+
+}  // namespace inkpaw

@@ -1,5 +1,6 @@
 #include "platform/desktop/gl_window.hpp"
 
+#include <stdexcept>
 #include <string_view>
 
 #include <SDL.h>
@@ -43,6 +44,10 @@ SDL_Window* OpenWindow(const std::string& title, PixelSize size, bool isHidden) 
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, PixelSize size) : GlWindow(title, size, false) {
+    // Without a display SDL falls back on its offscreen driver, and the program would seem to hang.
+    if (std::string_view{SDL_GetCurrentVideoDriver()} == kOffscreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("cannot reach a display");
+    }
     SDL_SetWindowMinimumSize(sdlWindow(), kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);
 }
@@ -59,10 +64,6 @@ GlWindow GlWindow::Offscreen() {
     // SDL would turn Ctrl+C into an event, and nobody reads this window's events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return {"", PixelSize{kSmallestSide}, true};
-}
-
-bool GlWindow::isOnDisplay() const {
-    return std::string_view{SDL_GetCurrentVideoDriver()} != kOffscreenDriver;
 }
 
 bool GlWindow::isMinimised() const {

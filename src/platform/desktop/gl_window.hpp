@@ -22,8 +22,6 @@ public:
 
     SDL_Window* sdlWindow() const { return _window.get(); }
     void* glContext() const { return _context.get(); }
-    /// False for an offscreen window, and where SDL has fallen back on that for want of a display.
-    bool isOnDisplay() const;
     bool isMinimised() const;
 
     /// All of the window's pixels.

@@ -14,6 +14,10 @@ constexpr std::size_t kLevelCount = 4;
 /// Beyond about this many texels to a pixel, bilinear filtering skips some.
 constexpr float kMostTexelsPerPixel = 2.1f;
 
+bool IsTooLargeForAtlas(PixelSize size) {
+    return size.x * size.y > kLargestAtlasArea || std::max(size.x, size.y) >= kPageSide;
+}
+
 }  // namespace
 
 const TextureRegion& Raster::LevelFor(Vector2 shownSize) const {
@@ -26,16 +30,23 @@ const TextureRegion& Raster::LevelFor(Vector2 shownSize) const {
 
 Raster TextureStore::Add(Bitmap bitmap, Wrap wrap) {
     Raster raster{bitmap.size};
-    const bool isLarge =
-        bitmap.size.x * bitmap.size.y > kLargestAtlasArea || std::max(bitmap.size.x, bitmap.size.y) + 2 > kPageSide;
-    const std::size_t levelCount = isLarge && wrap == Wrap::None ? 1 : kLevelCount;
-    for (std::size_t level = 0; level < levelCount; ++level) {
+    if (wrap == Wrap::None && IsTooLargeForAtlas(bitmap.size)) {
+        raster.levels.push_back(AddAlone(std::move(bitmap), wrap));
+        return raster;
+    }
+    for (std::size_t level = 0; level < kLevelCount; ++level) {
         if (level > 0) bitmap = bitmap.Halved();
-        const bool isShared = wrap == Wrap::None && !isLarge;
-        raster.levels.push_back(isShared ? AddToAtlas(bitmap)
-                                         : TextureRegion{Create(bitmap.size, bitmap.pixels.data(), wrap)});
+        raster.levels.push_back(wrap == Wrap::None ? AddToAtlas(bitmap) : AddAlone(bitmap, wrap));
     }
     return raster;
+}
+
+TextureRegion TextureStore::AddAlone(Bitmap bitmap, Wrap wrap) {
+    // Filtering into a clear last row is what smooths the lower edge of a strip.
+    if (wrap == Wrap::AlongU && bitmap.size.y >= Raster::kGrain) {
+        std::fill_n(&bitmap.at(0, bitmap.size.y - 1), bitmap.size.x, Pixel{0});
+    }
+    return {Create(bitmap.size, bitmap.pixels.data(), wrap)};
 }
 
 void TextureStore::Clear() {

@@ -60,6 +60,7 @@ private:
     };
 
     TextureId Create(PixelSize size, const Pixel* pixels, Wrap wrap);
+    TextureRegion AddAlone(Bitmap bitmap, Wrap wrap);
     TextureRegion AddToAtlas(const Bitmap& bitmap);
     Shelf& ShelfFor(PixelSize size);
 

@@ -20,8 +20,9 @@ constexpr float kCornerRadius = 0.12f;
 constexpr float kCornerLoss = 0.05f;
 /// The share of an edge that the corner at either end may take.
 constexpr float kCornerShare = 0.45f;
-/// The outer share of the rim's picture that is solid line. Over a ledge, the shading below it is left out.
-constexpr float kRimLineShare = 0.6f;
+/// The outer share of the rim's picture that holds its line. Over a ledge, the shading below that is left out.
+constexpr float kRimLineShare = 0.7f;
+constexpr float kMostDashes = 2000.0f;
 constexpr float kShortest = 1e-3f;
 constexpr float kLargestHeight = 100.0f;
 
@@ -266,22 +267,22 @@ std::vector<TexturedMesh> BuildFilled(const std::vector<Node>& nodes, const Spli
     return layers;
 }
 
-/// Stretches the pattern a little, so that a whole number of tiles fit.
-void AddCentredStrip(Mesh& mesh, const Run& run) {
+/// Lays whole tiles end to end, each of them straight, so that no corner tears a dash.
+void AddDashes(Mesh& mesh, const Run& run) {
     const Vector2 tile = run.border.tileSize();
     const std::vector<Rung> rungs = CutRungs(run.path, run.isClosed);
-    const float tileLength = rungs.back().distance / std::max(std::round(rungs.back().distance / tile.x), 1.0f);
-    for (std::size_t i = 1; i < rungs.size(); ++i) {
-        const Vector2 heading = Heading(rungs[i - 1].position, rungs[i].position);
+    const float length = rungs.back().distance;
+    const int count = static_cast<int>(std::clamp(std::round(length / tile.x), 1.0f, kMostDashes));
+    Vector2 from = run.path.front();
+    for (int i = 1; i <= count; ++i) {
+        const Vector2 to = RungAt(rungs, length * static_cast<float>(i) / static_cast<float>(count)).position;
+        if (to == from) continue;
+        const Vector2 half = LeftOf(Heading(from, to)) * tile.y / 2.0f;
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        for (const Rung& rung : {rungs[i - 1], rungs[i]}) {
-            const Vector2 half = rung.inward * tile.y / 2.0f;
-            const float slant = glm::dot(half, heading);
-            mesh.vertices.insert(mesh.vertices.end(), {rung.position - half, rung.position + half});
-            mesh.uv.emplace_back((slant - rung.distance) / tileLength, 1.0f);
-            mesh.uv.emplace_back((-slant - rung.distance) / tileLength, 0.0f);
-        }
-        mesh.AddQuad(first, first + 1, first + 3, first + 2);
+        mesh.vertices.insert(mesh.vertices.end(), {from - half, from + half, to + half, to - half});
+        mesh.uv.insert(mesh.uv.end(), {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}});
+        mesh.AddQuad(first, first + 1, first + 2, first + 3);
+        from = to;
     }
 }
 
@@ -292,7 +293,7 @@ std::vector<TexturedMesh> BuildSplineLayers(const Spline& spline, const SplinePr
     if (nodes.empty()) return {};
     if (profile.fillTexture) return BuildFilled(nodes, profile);
     std::vector<TexturedMesh> layers;
-    for (const Run& run : SplitIntoRuns(nodes)) AddCentredStrip(StripFor(layers, run.border), run);
+    for (const Run& run : SplitIntoRuns(nodes)) AddDashes(StripFor(layers, run.border), run);
     return layers;
 }
 

@@ -304,6 +304,13 @@ TEST(Hinge, CatchesAFallingBallButNotAFallingShape) {
     EXPECT_GT(NewestLine(game).centre().y, 0.0f);
 }
 
+TEST(Hinge, HoldsABallLetGoRightOnThePin) {
+    Game game{WithHinge()};
+    game.DropBall({0, 1});
+    game.Wait(2s);
+    EXPECT_NEAR(NewestLine(game).centre().y, 1.0f, 0.05f);
+}
+
 TEST(FallOut, AShapeThatMissesTheFloorLeavesPlayEvenAfterALongStrokeAndAPause) {
     Game game{Playground()};
     game.Press({2.2f, 3});

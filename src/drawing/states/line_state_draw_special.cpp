@@ -67,7 +67,10 @@ void _LineStateDrawSpecial::Release() {
     } else if (_isCircleTriggerAnything && !hint) {
         _lineFacade->ResetLine();
     } else {
+        // Off and on again, so that what the ball covers already, such as a hinge, meets it anew as a solid.
+        _lineCollider->SetColliderLine(_TypeColliderLine::DisableAllCollider);
         _lineCollider->SetTriggerCircleCollider(false);
+        _lineCollider->SetColliderLine(_TypeColliderLine::OnlyCircleCollider);
         _lineManager->ChangeStateDrawLine(_StateDrawLine::DropLineSpecial);
     }
 }

@@ -63,6 +63,7 @@ bool _LineStateEndDraw::Trim() {
 void _LineStateEndDraw::CreateFill() {
     _lineFacade->DisableAllElementInList();
     _lineMeshController->CreateMeshFill();
+    _lineFacade->SetInFront(false);
     _lineCollider->SetTriggerPolygon(true);
     _lineCollider->SetColliderLine(_TypeColliderLine::OnlyPolygonCollider);
     _lineRigidbody->SetTypeBody(false);
@@ -81,7 +82,6 @@ Routine _LineStateEndDraw::WaitOutTimeCheckCollision() {
 
     _mainCharacterController->DoActionEndDrawLineFirstTime();
     _lineCollider->SetTriggerPolygon(false);
-    _lineFacade->SetInFront(false);
     _lineFacade->isDrawComplete = true;
 }
 

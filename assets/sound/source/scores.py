@@ -3,7 +3,7 @@
 from notation import Score, Voice
 
 ELECTRIC_PIANO, CELESTA, GLOCKENSPIEL, VIBRAPHONE, MARIMBA, GUITAR = 4, 8, 9, 11, 12, 24
-BASS, PIZZICATO, HARP, STRINGS, CLARINET, FLUTE, OCARINA, DRUMS = 32, 45, 46, 49, 71, 73, 79, None
+BASS, PIZZICATO, HARP, STRINGS, FLUTE, OCARINA, DRUMS = 32, 45, 46, 49, 73, 79, None
 
 
 def joined(*sections):
@@ -15,7 +15,7 @@ def rests(bars, eighths=8):
 
 
 def morning_stroll():
-    """A swung walk in C. The ocarina takes the middle, and a clarinet joins under the tune's return."""
+    """A swung walk in C. The ocarina takes the middle, and a flute joins under the tune's return."""
     verse = "C | Am | Dm7 | G7 | C | E7 | F G7 | C"
     middle = "F | Fm | Em7 | A7 | Dm7 | G7 | Em7 A7 | Dm7 G7"
     tune = """E5 G5 r E5 C5:2 D5 E5 | A5:2 E5 C5 A4:2 r:2 | F5 A5 r F5 D5:2 E5 F5 | G5:2 D5 B4 G4:2 r:2 |
@@ -26,7 +26,7 @@ def morning_stroll():
     voices = [
         Voice(MARIMBA, 0, -0.1, joined(tune, "C5:3 r:5", rests(8), tune, "C5:2 G5 E5 C5:2 G4 B4")),
         Voice(OCARINA, -2, 0.2, joined(rests(8), answer, rests(8))),
-        Voice(CLARINET, -9, 0.2, joined(rests(16), under)),
+        Voice(FLUTE, -9, 0.2, joined(rests(16), under)),
         Voice(GUITAR, -7, -0.4, "r:2 *:2 r:2 * *", floor="G3", hold=0.55),
         Voice(BASS, -5, 0, "1:3 r 1:2 5:2", floor="E1", hold=0.85),
         Voice(DRUMS, -21, 0.3, "shaker:2 shaker shaker shaker:2 shaker shaker"),

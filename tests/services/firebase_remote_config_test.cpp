@@ -1,0 +1,64 @@
+#include "services/firebase_remote_config.hpp"
+
+#include <gtest/gtest.h>
+
+#include "services/scripted_clients.hpp"
+#include "support/fake_devices.hpp"
+
+namespace inkpaw {
+namespace {
+
+using Record = _DataConfigShowInterInteraction;
+
+struct RemoteConfig : testing::Test {
+    RemoteConfig() {
+        services.BindInstance<Application>(application);
+        services.BindInstance<RemoteConfigClient>(client);
+        config.Inject(services);
+    }
+
+    FakeApplication application;
+    ScriptedRemoteConfig client;
+    Container services;
+    _FirebaseRemoteConfig config;
+};
+
+TEST_F(RemoteConfig, AnythingButAWholeNumberGivesTheDefault) {
+    const std::pair<const char*, int> cases[] = {{"12", 12}, {" -3\n", -3}, {"0", 0},  {"", 5},
+                                                 {"7.5", 5}, {"7 days", 5}, {"  ", 5}, {"99999999999", 5}};
+    for (const auto& [text, expected] : cases) {
+        client.values["key"] = text;
+        EXPECT_EQ(config.GetValueRemoteConfigTypeInt("key", 5), expected) << text;
+    }
+}
+
+TEST_F(RemoteConfig, TheRecordTakesQuotedAndPlainValuesAndFallsBackWhenUnreadable) {
+    const Record fallback{true, 10, 10};
+    const std::pair<const char*, std::optional<Record>> cases[] = {
+        {R"({"bool_enable":"true", "int_start_timer":"60", "int_inactive_time":"7"})", Record{true, 60, 7}},
+        {R"({"int_inactive_time":7, "bool_enable":false, "int_start_timer":60, "more":[]})", Record{false, 60, 7}},
+        {"{}", Record{}},
+        {"", std::nullopt},
+        {R"({"bool_enable":tr)", fallback},
+        {R"({"bool_enable":"perhaps"})", fallback},
+        {R"({"int_inactive_time":[7]})", fallback},
+        {"[]", fallback},
+    };
+    for (const auto& [text, expected] : cases) {
+        client.values["android_inactive_ads"] = text;
+        EXPECT_EQ(config.GetValueRemoteConfigTypeT(), expected) << text;
+    }
+}
+
+TEST_F(RemoteConfig, OfflineOrWithABrokenClientEveryReadGivesItsDefault) {
+    client.values = {{"key", "12"}, {"android_inactive_ads", "{}"}};
+    for (const bool isOnline : {false, true}) {
+        application.isOnline = isOnline;
+        client.isBroken = isOnline;
+        EXPECT_EQ(config.GetValueRemoteConfigTypeInt("key", 5), 5);
+        EXPECT_EQ(config.GetValueRemoteConfigTypeT(), (Record{true, 86400, 30}));
+    }
+}
+
+}  // namespace
+}  // namespace inkpaw

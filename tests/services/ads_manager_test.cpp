@@ -25,10 +25,11 @@ const std::map<std::string, std::string> kIdleAfterFiveSeconds{
 /// The game at its main menu over scripted clients, with one slot of each kind noting that it ran.
 struct AdsInMenu {
     explicit AdsInMenu(const std::map<std::string, std::string>& remoteValues = {})
-        : game({.levels = std::vector(10, levels::ShallowPool()), .bindClients = [&, remoteValues](Container& platform) {
-                    clients.config.values = remoteValues;
-                    clients.Bind(platform);
-                }}) {
+        : game(
+              {.levels = std::vector(10, levels::ShallowPool()), .bindClients = [&, remoteValues](Container& platform) {
+                   clients.config.values = remoteValues;
+                   clients.Bind(platform);
+               }}) {
         clients.ads.ready = kEveryAd;
         SetLevel(5);
         manager().arrCloseInter()[_TypePosShowInter::Replay] = Noting("slot");

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "core/fps_label_starter.hpp"
+#include "core/scaler_game_object.hpp"
+#include "drawing/create_mesh.hpp"
+#include "platform/widgets/fps_overlay.hpp"
+#include "support/levels.hpp"
+#include "world/cat/cat_states.hpp"
+
+namespace inkpaw {
+namespace {
+
+TEST(Composition, ServicesAreReachedOnlyTheWayTheyAreBound) {
+    Game game{GameOptions{.levels = {levels::Floor()}}};
+    EXPECT_EQ(&game.Get<_ICreateMeshFromArrayPointsable>(), &game.Get<_CreateMesh>());
+    EXPECT_THROW(game.Get<_ScalerGameObject>(), std::logic_error);
+    EXPECT_THROW(game.Get<_StateAppearCat::Factory>(), std::logic_error);
+}
+
+TEST(Composition, TheSceneHasOneFrameRateOverlay) {
+    Game game{GameOptions{.levels = {levels::Floor()}}};
+    FPSLabelStarter::OnAfterSceneLoadRuntimeMethod(game.scene());
+    const auto overlays = game.scene().FindAllOfType<FpsOverlay>();
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_EQ(overlays[0]->gameObject().name, "FPS Label");
+}
+
+}  // namespace
+}  // namespace inkpaw

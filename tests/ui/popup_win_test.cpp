@@ -1,0 +1,83 @@
+#include "data/data_previos_build_game.hpp"
+#include "ui/screens.hpp"
+
+namespace inkpaw::screens {
+namespace {
+
+TEST(WinPopup, PaysOnlyTheFirstWinAndLeadsOn) {
+    Game game{Player()};
+    const int pay = game.Get<_DataPreviosBuildGame>().numCoinWin();
+    Play(game);
+    WinLevel(game);
+    EXPECT_EQ(game.Coins(), pay);
+    EXPECT_EQ(game.MaxLevel(), 3);
+    EXPECT_THAT(Texts(game), Contains("50"));
+
+    Tap(game, "replay");
+    EXPECT_EQ(game.Level(), 2);
+    ExpectFreeToPlay(game);
+    WinLevel(game);
+    EXPECT_EQ(game.Coins(), pay);
+    EXPECT_THAT(Texts(game), Contains("0"));
+
+    Tap(game, "continue");
+    EXPECT_EQ(game.Level(), 3);
+    EXPECT_THAT(game.Buttons(), Contains("pause"));
+}
+
+TEST(WinPopup, IgnoresTheBackKeyAndOffersContinueLateAtEveryShowing) {
+    Game game{Player()};
+    Play(game);
+    for (int showing = 0; showing < 2; ++showing) {
+        WinLevel(game);
+        game.Back();
+        game.Wait(2.5s);
+        EXPECT_THAT(game.Buttons(), UnorderedElementsAre("video", "replay", "levels", "shop"));
+        Tap(game, "replay");
+    }
+}
+
+TEST(WinPopup, PaysTheBonusOncePerLevel) {
+    Game game{Player()};
+    Play(game);
+    WinLevel(game);
+    const int paid = game.Coins() + game.Get<_DataPreviosBuildGame>().numCoinWatchVideoWin();
+    game.Click("video");
+    WatchVideo(game);
+    PayReward(game, _TypeRewardedVideo::PopupWin);
+    EXPECT_EQ(game.Coins(), paid);
+    EXPECT_THAT(Texts(game), testing::IsSupersetOf({std::string{"200"}, std::to_string(paid)}));
+    EXPECT_THAT(game.Buttons(), Not(Contains("video")));
+
+    game.Restart();
+    game.OpenLevel(2);
+    WinLevel(game);
+    EXPECT_THAT(game.Buttons(), UnorderedElementsAre("replay", "levels", "shop"));
+}
+
+TEST(WinPopup, ALevelChoiceLeavesTheBonusWithTheLevelThatWasWon) {
+    Game game{Player()};
+    Play(game);
+    WinLevel(game);
+    game.Click("video");
+    WatchVideo(game);
+    Tap(game, "levels");
+    game.OpenLevel(1);
+    EXPECT_EQ(game.Level(), 1);
+    EXPECT_THAT(game.Get<_DataGame>().dataWatchVideoEachLevel(), ElementsAre(false, false, true));
+}
+
+TEST(WinPopup, ShowsCoinsEarnedInTheShopAndStillContinues) {
+    Game game{Player()};
+    Play(game);
+    WinLevel(game);
+    Tap(game, "shop");
+    game.Get<_DataGame>().SetNumCoin(1234);
+    Tap(game, "close");
+    EXPECT_THAT(Texts(game), Contains("1234"));
+    Tap(game, "continue");
+    EXPECT_EQ(game.Level(), 3);
+}
+
+}  // namespace
+}  // namespace inkpaw::screens

@@ -21,6 +21,8 @@ constexpr float kTextShare = 0.42f;
 constexpr float kOutlineShare = 0.09f;
 constexpr float kLineHeightShare = 1.4f;
 
+/// Dims a pale screen to plum, where ink would turn it grey.
+constexpr Color kDusk = Color::Hex(0x2A1548);
 constexpr Vector2 kWindowPosition{0.0f, 10.0f};
 constexpr Vector2 kRibbonSize{660.0f, 150.0f};
 constexpr float kRibbonFoldWidth = 100.0f;
@@ -110,7 +112,7 @@ PopupFrame AddPopupFrame(GameObject& object, _TypePopup type) {
     object.name = NameOf(type);
     AddCanvas(object, canvas_order::kScreen + 1);
     auto& panel = AddWidget(object, "Panel", Placement::Fill()).Add<Image>();
-    panel.color = palette::kInk;
+    panel.color = kDusk;
     panel.raycastTarget = true;
     GameObject& content = AddWidget(object, "Content", Placement::Fill());
     return {type, content, panel, content.Add<CanvasGroup>()};

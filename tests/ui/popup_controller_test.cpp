@@ -106,7 +106,7 @@ void ActAtRandom(Game& game, Random& random) {
 /// Leaves whatever is open by the plainest way, until a level is ready to be drawn in.
 void ReturnToPlay(Game& game) {
     for (int step = 0; step < 12; ++step) {
-        game.Wait(4s);
+        game.Wait(6s);
         const std::vector<std::string> buttons = game.Buttons();
         const auto way = std::ranges::find_first_of(buttons, std::array{"ad-close", "continue", "play"});
         if (way != buttons.end()) {

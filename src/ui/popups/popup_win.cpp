@@ -23,15 +23,18 @@ namespace {
 using kit::Tint;
 
 constexpr float kContinueAlpha = 0.45f;
+/// The label stays more than half transparent, so it is very dark, and its outline gives it a second coat.
+constexpr Color kContinueInk = Color::Hex(0x280414);
+constexpr TextStyle kContinueStyle{.size = 84, .color = kContinueInk, .outlineColor = kContinueInk, .outlineWidth = 1};
 
 }  // namespace
 
 _PopupWin& _PopupWin::Build(GameObject& object) {
     const PopupFrame frame = kit::AddPopupFrame(object, _TypePopup::UI_Win);
     auto& popup = object.Add<_PopupWin>(frame);
-    GameObject& window = kit::AddWindow(frame.content, "WELL DONE!", {860, 1280});
-    kit::AddPicture(window, "ui/rays", {0, 270}, 0.7f);
-    kit::AddPicture(window, "ui/cat_happy", {0, 300});
+    GameObject& window = kit::AddWindow(frame.content, "WELL DONE!", {860, 1340});
+    kit::AddPicture(window, "ui/rays", {0, 310}, 0.7f);
+    kit::AddPicture(window, "ui/cat_happy", {0, 335});
     popup.BuildReward(window);
     popup.BuildWaysOn(window);
     popup._textCoinPlayer = &kit::AddCoinCounter(frame.content, [&popup] { popup.OnClickGoToPopupShop(); });
@@ -39,11 +42,11 @@ _PopupWin& _PopupWin::Build(GameObject& object) {
 }
 
 void _PopupWin::BuildReward(GameObject& window) {
-    GameObject& reward = kit::AddPlate(window, "ui/panel_inset", {{0, 10}, {360, 130}}).gameObject();
+    GameObject& reward = kit::AddPlate(window, "ui/panel_inset", {{0, 40}, {360, 130}}).gameObject();
     kit::AddPicture(reward, "ui/coin", {-100, 0});
     _textNumCoin = &kit::AddText(reward, "0", kit::Plain(92), {52, 0}, 190);
 
-    const Placement bonus{{0, -160}, {560, 140}};
+    const Placement bonus{{0, -145}, {560, 140}};
     _btnWatchVideo = &kit::AddButton(window, "video", {Tint::Plum, "ui/icon_video", "BONUS COINS"}, bonus, [this] {
                           OnClickWatchVideo();
                       }).gameObject();
@@ -55,12 +58,10 @@ void _PopupWin::BuildReward(GameObject& window) {
 void _PopupWin::BuildWaysOn(GameObject& window) {
     _imageButtonContinue = &kit::AddButton(window, "continue", {Tint::Sun, {}}, {{0, -335}, kit::kTextButtonSize},
                                            [this] { OnClickContinue(); });
-    // Black on the brightest plate, because the label stays more than half transparent.
-    _textButtonContinue = &kit::AddText(_imageButtonContinue->gameObject(), "CONTINUE",
-                                        {.size = 88, .color = Color::Hex(0x000000)}, {0, 7}, 520);
-    kit::AddButton(window, "replay", {Tint::Teal, "ui/icon_replay"}, {{-100, -505}, kit::kIconButtonSize},
+    _textButtonContinue = &kit::AddText(_imageButtonContinue->gameObject(), "CONTINUE", kContinueStyle, {0, 7}, 520);
+    kit::AddButton(window, "replay", {Tint::Teal, "ui/icon_replay"}, {{-100, -520}, kit::kIconButtonSize},
                    [this] { OnClickReplay(); });
-    kit::AddButton(window, "levels", {Tint::Teal, "ui/icon_levels"}, {{100, -505}, kit::kIconButtonSize},
+    kit::AddButton(window, "levels", {Tint::Teal, "ui/icon_levels"}, {{100, -520}, kit::kIconButtonSize},
                    [this] { OnClickChooseMap(); });
 }
 

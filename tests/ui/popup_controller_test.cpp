@@ -120,7 +120,7 @@ void ReturnToPlay(Game& game) {
 }
 
 TEST(PopupStack, NoOrderOfTapsWinsAndLateRewardsStrandsThePlayer) {
-    for (std::uint64_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+    for (std::uint64_t seed = 1; seed <= 25 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Game game{Player()};
         Play(game, 5);

@@ -23,9 +23,8 @@ namespace {
 using kit::Tint;
 
 constexpr float kContinueAlpha = 0.45f;
-/// The label stays more than half transparent, so it is very dark, and its outline gives it a second coat.
-constexpr Color kContinueInk = Color::Hex(0x280414);
-constexpr TextStyle kContinueStyle{.size = 84, .color = kContinueInk, .outlineColor = kContinueInk, .outlineWidth = 1};
+/// Black on the brightest plate, because the label stays more than half transparent.
+constexpr TextStyle kContinueStyle{.size = 88, .color = Color::Hex(0x000000)};
 
 }  // namespace
 

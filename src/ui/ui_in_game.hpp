@@ -39,7 +39,8 @@ public:
     bool isClickHint = false;
 
     Label& textLevel() const { return *_textLevel; }
-    const TextRenderer& textCountDown() const { return *_textCounDown; }
+    /// Whoever starts a count places it.
+    TextRenderer& textCountDown() const { return *_textCounDown; }
 
     void OnClickBtnReplay();
     void OnClickBtnPause();

@@ -1,0 +1,38 @@
+#include "tools/level_files.hpp"
+
+#include <string>
+
+#include "data/key_data_game.hpp"
+#include "data/serializer.hpp"
+
+namespace inkpaw {
+
+namespace fs = std::filesystem;
+
+fs::path LevelFilePath(const fs::path& dataFolder, std::string_view number) {
+    return dataFolder / "Resources/fileMapFixing" / (std::string{number} + ".bytes");
+}
+
+fs::path HintFilePath(const fs::path& dataFolder, std::string_view number) {
+    return dataFolder / "Resources/fileHintMap" / (std::string{number} + ".bytes");
+}
+
+bool IsFileNumber(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+SaveFile OpenRecordFile(const fs::path& path) {
+    try {
+        return SaveFile{path};
+    } catch (const DecodeError& error) {
+        throw DecodeError(path.string() + " is damaged (" + error.what() + "); delete it to write a new one");
+    }
+}
+
+SaveFile LevelFileHolding(const fs::path& path, const _DataMap& level) {
+    SaveFile file = OpenRecordFile(path);
+    file.Save(_KeyDataGame::keySaveDataMap, Serialize(level));
+    return file;
+}
+
+}  // namespace inkpaw

@@ -1,0 +1,78 @@
+#include "tools/scene_export.hpp"
+
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/storage/assets.hpp"
+#include "tools/editing_scene.hpp"
+#include "tools/log_text.hpp"
+#include "tools/save_map.hpp"
+#include "tools/scene_file.hpp"
+
+namespace inkpaw {
+namespace {
+
+namespace fs = std::filesystem;
+
+void SetUp(_SaveMap& writer) {
+    writer.SetupResolver();
+    if (writer.hasFinishMarker()) writer.GetPosFinishCat();
+}
+
+LevelRecords MakeRecords(EditingScene& scene) {
+    std::vector<std::string> errors;
+    const LogCapture capture{[&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.push_back(LogText::Parse(level, line).text);
+    }};
+
+    SetUp(scene.writer());
+    LevelRecords records{scene.writer()._numMap, scene.writer().MakeDataMap(), std::nullopt};
+    if (!scene.hintWriter()._tableListDataPosLineHint.empty()) records.hint = scene.hintWriter().MakeDataLineHint();
+    if (!errors.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(errors, "; ")));
+    return records;
+}
+
+LevelRecords MakeRecords(EditingScene& scene, const fs::path& sceneFile) {
+    try {
+        return MakeRecords(scene);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(sceneFile.string() + ": " + error.what());
+    }
+}
+
+}  // namespace
+
+LevelRecords RecordsOfScene(const fs::path& sceneFile, Assets& assets) {
+    EditingScene scene{ReadSceneFile(sceneFile), assets, assets.folder()};
+    return MakeRecords(scene, sceneFile);
+}
+
+LevelRecords RecordsOfScene(const SceneDescription& description, Assets& assets) {
+    EditingScene scene{description, assets, assets.folder()};
+    return MakeRecords(scene);
+}
+
+bool ExportScene(const fs::path& sceneFile, Assets& assets, const fs::path& dataFolder, std::ostream& report) {
+    const LogCapture capture{[&](LogLevel level, std::string_view line) {
+        const LogText text = LogText::Parse(level, line);
+        if (text.isWarning()) report << "warning: " << sceneFile.string() << ": " << text.text << '\n';
+    }};
+    try {
+        EditingScene scene{ReadSceneFile(sceneFile), assets, dataFolder};
+        // The writers save in spite of an error, so a dry run comes first.
+        const LevelRecords records = MakeRecords(scene, sceneFile);
+        scene.writer().DoSaveMap();
+        if (records.hint) {
+            scene.hintWriter()._numLineHint = std::to_string(records.number);
+            scene.hintWriter().SaveDataLineHint();
+        }
+        return true;
+    } catch (const std::runtime_error& error) {
+        report << "error: " << error.what() << '\n';
+        return false;
+    }
+}
+
+}  // namespace inkpaw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/ui_load_scene.hpp"
 #include "data/data_game.hpp"
 #include "platform/timing/time.hpp"
+#include "platform/widgets/button.hpp"
 #include "platform/widgets/graphic.hpp"
 #include "services/ads_manager.hpp"
 #include "support/game.hpp"
@@ -77,6 +79,14 @@ inline std::vector<std::string> Texts(Game& game) {
     std::vector<std::string> texts;
     for (const Label* label : game.scene().FindAllOfType<Label>()) texts.push_back(label->text);
     return texts;
+}
+
+/// The first of that name among the objects that are on, reachable or not.
+inline const Button& ButtonNamed(Game& game, std::string_view name) {
+    for (const Button* button : game.scene().FindAllOfType<Button>()) {
+        if (button->name == name) return *button;
+    }
+    throw std::runtime_error("no button " + std::string{name});
 }
 
 inline void ExpectFreeToPlay(Game& game, _StatePlayGame state = _StatePlayGame::EnableDraw) {

@@ -15,7 +15,7 @@
 namespace inkpaw {
 namespace {
 
-constexpr float kButtonY = -101.0f;
+constexpr float kButtonY = -100.0f;
 constexpr Vector2 kFaceCentre{0.0f, kButtonY + 7.0f};
 constexpr Vector2 kCoinPosition = kFaceCentre + Vector2{-52.0f, 0.0f};
 constexpr Vector2 kCoinSize{50.0f, 50.0f};
@@ -35,7 +35,7 @@ _ElementSkin& _ElementSkin::Build(GameObject& card, std::string name, _TypeSkin 
 
     item._buttonBuy = &card.Add<Button>(std::move(name));
     kit::AddPlate(card, "ui/panel_inset", Placement::Fill()).raycastTarget = true;
-    item._imageSkin = &AddWidget(card, "Skin", {{0, 50}, {}}).Add<Image>();
+    item._imageSkin = &AddWidget(card, "Skin", {{0, 53}, {}}).Add<Image>();
     item._imageButton = &AddWidget(card, "Plate", {{0, kButtonY}, {192, 102}}).Add<Image>();
     item._iconCoinOrTick = &AddWidget(card, "Icon", {}).Add<Image>();
     item._textPriceSkin = &kit::AddText(card, "", kit::Outlined(46), {}, 104);

@@ -43,7 +43,7 @@ public:
     using SaveData = std::function<void(_TypeSkin)>;
 
     /// Canvas units.
-    static constexpr Vector2 kCardSize{212.0f, 324.0f};
+    static constexpr Vector2 kCardSize{212.0f, 316.0f};
 
     /// Makes `card`, a widget, show item `index` of its category. The whole card is the button `name`.
     static _ElementSkin& Build(GameObject& card, std::string name, _TypeSkin typeSkin, std::uint8_t index,

@@ -25,7 +25,7 @@ _OpenMap1Facade& _OpenMap1Facade::Build(GameObject& object, GameObject& content)
     facade._knock = &kit::AddPicture(content, "ui/door_knock", {-300, 560}).gameObject();
     kit::AddText(*facade._knock, "KNOCK!", kit::Outlined(64), {}, 230);
     facade._dialog = &kit::AddPicture(content, "ui/door_dialog", {210, 640}).gameObject();
-    kit::AddText(*facade._dialog, "Meow!\nAnybody home?", kit::Plain(58), {0, 34}, 440);
+    kit::AddText(*facade._dialog, "Meow!\nWho is there?", kit::Plain(58), {0, 34}, 440);
     facade._textTapOpenDoor = &kit::AddText(content, "TAP TO OPEN", kit::Outlined(84), {0, -725}, 800);
     return facade;
 }
@@ -36,7 +36,7 @@ void _OpenMap1Facade::BuildDoor(GameObject& content) {
     kit::AddPicture(content, "ui/cat_wave", {24, -290});
     _door = &AddWidget(content, "Hinge", {{-kHalfDoorWidth, -24}, {}});
     GameObject& leaf = kit::AddPicture(*_door, "ui/door", {kHalfDoorWidth, 0}).gameObject();
-    _board = &AddWidget(leaf, "Nail", {{0, 330}, {}});
+    _board = &AddWidget(leaf, "Nail", {{0, 205}, {}});
     kit::AddPicture(*_board, "ui/door_board", {0, -94});
 }
 

@@ -29,7 +29,8 @@ _PopupOpenGift& _PopupOpenGift::Build(GameObject& object) {
     box.transform().SetLocalScale(Vector3{kPixelsPerUnit});
     popup._box = &box.Add<SkeletonAnimation>(&assets.GetSkeleton("gift_box"));
     popup._box->useUnscaledTime = true;
-    popup._imageItem = &kit::AddPicture(window, "shop/hat_1", {0, 190});
+    popup._imageItem = &kit::AddPicture(window, "shop/hat_1", {0, 250});
+    popup._imageItem->transform().SetLocalScale(Vector3{1.5f});
 
     popup._imageButtonMain =
         &kit::AddButton(window, "collect", {kit::Tint::Leaf, "", popup._textCollect}, {{0, -380}, kit::kTextButtonSize},

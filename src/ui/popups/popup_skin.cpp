@@ -34,10 +34,11 @@ constexpr std::array kCategories{
     Category{_TypeSkin::Traces, "TRACES", "ui/icon_trace", "tab-traces", "trace-"},
 };
 
-constexpr Vector2 kViewSize{900.0f, 1066.0f};
+constexpr float kViewY = -102.0f;
+constexpr Vector2 kViewSize{900.0f, 1052.0f};
 constexpr std::size_t kColumns = 4;
 constexpr Vector2 kCardPitch = _ElementSkin::kCardSize + 12.0f;
-constexpr float kHeadingHeight = 96.0f;
+constexpr float kHeadingHeight = 88.0f;
 
 float ColumnX(std::size_t column) {
     return kCardPitch.x * (static_cast<float>(column) - static_cast<float>(kColumns - 1) / 2.0f);
@@ -95,12 +96,15 @@ void _PopupSkin::BuildTabs(GameObject& window) {
 }
 
 void _PopupSkin::BuildList(GameObject& window) {
-    GameObject& view = AddWidget(window, "List", {{0, -97}, kViewSize});
+    GameObject& view = AddWidget(window, "List", {{0, kViewY}, kViewSize});
     auto& list = AddWidget(view, "Items", {}).Get<RectTransform>();
     view.Add<ScrollView>(list, ScrollView::Axis::Vertical).onValueChanged.Add([this](Vector2) {
         ShowCategoryInView();
     });
     _contentScroll = &list.transform();
+    for (const float side : {-0.5f, 0.5f}) {
+        kit::AddPlate(window, "ui/rule", {{0, kViewY + side * kViewSize.y}, {kViewSize.x + 12, 12}});
+    }
 
     auto& shop = _Singleton<SetDefaultDataSkin>::Instance(scene());
     std::vector<float> tops;

@@ -28,7 +28,7 @@ _PopupWelcomeBack& _PopupWelcomeBack::Build(GameObject& object) {
     GameObject& window = kit::AddWindow(frame.content, "WELCOME BACK!", {860, 1180});
     AddShowpiece(window, "ui/cat_wave", 220);
     kit::AddText(window, fmt::format("Here are {} coins for you.", kGiftCoins), kit::Plain(58), {0, -70}, 720);
-    kit::AddText(window, "A video makes it even more!", kit::Plain(48), {0, -148}, 720);
+    kit::AddText(window, fmt::format("A video makes it {}!", kCoinsPerVideo), kit::Plain(48), {0, -148}, 720);
     popup._btnWatchVideo = &AddCoinVideoButton(window, -300, [&popup] { popup.OnClickWatchVideo(); });
     popup._textBtnClaim = &kit::AddText(window, fmt::format("CLAIM {}", kGiftCoins), kit::Plain(62), {0, -460}, 420);
     popup._textBtnClaim->gameObject().Add<Button>("claim", close);

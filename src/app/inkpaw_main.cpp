@@ -34,6 +34,7 @@ struct Options {
 
 int Play(const Options& options) {
     Assets assets{ShippedAssetsDir()};
+    const GameSetup setup = GameSetup::Shipped(assets);
     const std::filesystem::path dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     SaveStore store{dataDir};
 
@@ -49,7 +50,7 @@ int Play(const Options& options) {
     services.BindInstance<SaveStore>(store);
     if (options.showsFps) services.BindInstance<FrameRate>(frameRate);
     BindLocalClients(services, {dataDir});
-    AssembleGame(engine, GameSetup::Shipped(assets));
+    AssembleGame(engine, setup);
     // A fault in a creation hook has been printed already.
     if (services.Resolve<Faults>().count() > 0) return EXIT_FAILURE;
 

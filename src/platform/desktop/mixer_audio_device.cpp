@@ -27,6 +27,7 @@ int MixerVolume(float volume) {
 class MixerAudioDevice : public AudioDevice {
 public:
     MixerAudioDevice() {
+        const QuietProbing quiet;
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, kBufferSamples) != 0)
             ThrowSdlError(kNoSound);
         Mix_AllocateChannels(kChannels);

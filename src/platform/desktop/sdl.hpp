@@ -11,6 +11,19 @@ namespace inkpaw {
 /// Throws a `std::runtime_error` of one line: `failure`, then the reason that SDL gives.
 [[noreturn]] void ThrowSdlError(std::string_view failure);
 
+/// Silences standard error while it lives. The system's libraries complain there at length about each device that SDL
+/// tries in vain, which would bury the program's own line.
+class QuietProbing {
+public:
+    QuietProbing();
+    ~QuietProbing();
+    QuietProbing(const QuietProbing&) = delete;
+    QuietProbing& operator=(const QuietProbing&) = delete;
+
+private:
+    int _standardError;
+};
+
 /// Keeps a part of SDL running while it lives.
 class SdlSubsystem {
 public:

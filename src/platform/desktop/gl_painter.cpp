@@ -36,6 +36,21 @@ float StartOfLine(const Rect& area, float width, TextAlign align) {
     return align == TextAlign::Right ? area.max.x - width : area.centre().x - width / 2.0f;
 }
 
+/// About how many local units one repeat of the texture covers.
+Vector2 TileSize(const Mesh& mesh, const Picture& texture) {
+    float area = 0.0f;
+    float repeats = 0.0f;
+    for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const auto spanned = [corner = &mesh.triangles[i]](const std::vector<Vector2>& points) {
+            return std::abs(Cross(points[corner[1]] - points[corner[0]], points[corner[2]] - points[corner[0]]));
+        };
+        area += spanned(mesh.vertices);
+        repeats += spanned(mesh.uv);
+    }
+    const float unitsPerPixel = std::sqrt(area / (repeats * texture.size.x * texture.size.y));
+    return std::isfinite(unitsPerPixel) ? texture.size * unitsPerPixel : Vector2{1.0f};
+}
+
 }  // namespace
 
 GlPainter::GlPainter(const std::filesystem::path& fontFile) : _glyphs(_textures, fontFile) {}
@@ -190,7 +205,8 @@ void GlPainter::DrawMesh(const Mesh& mesh, const Picture* texture, const Affine&
     if (tint.a <= 0.0f || mesh.triangles.empty() || !std::isnormal(scale.x * scale.y)) return;
     const bool isTextured = texture && !mesh.uv.empty();
     const Wrap wrap = mesh.isStrip ? Wrap::AlongU : Wrap::Both;
-    const TextureRegion region = isTextured ? RegionFor(*texture, wrap, mesh.tileSize * scale) : TextureRegion{};
+    const TextureRegion region =
+        isTextured ? RegionFor(*texture, wrap, TileSize(mesh, *texture) * scale) : TextureRegion{};
     const Affine toDevice = _viewToDevice * toView;
     const Vector2 pixel = 1.0f / scale;
     _batch.BeginShape(region.texture);

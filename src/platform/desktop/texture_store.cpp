@@ -7,15 +7,15 @@
 namespace inkpaw {
 namespace {
 
-constexpr int kPageSide = TextureStore::kLargestSide;
+constexpr PixelSize kPage{TextureStore::kLargestSide, TextureStore::kLargestSide / 2};
 /// A larger bitmap gets a texture of its own, and no halves: it is a backdrop, which is never shown small.
-constexpr int kLargestAtlasArea = kPageSide * kPageSide / 10;
+constexpr int kLargestAtlasArea = kPage.x * kPage.y / 5;
 constexpr std::size_t kLevelCount = 4;
 /// Beyond about this many texels to a pixel, bilinear filtering skips some.
 constexpr float kMostTexelsPerPixel = 2.1f;
 
 bool IsTooLargeForAtlas(PixelSize size) {
-    return size.x * size.y > kLargestAtlasArea || std::max(size.x, size.y) >= kPageSide;
+    return size.x * size.y > kLargestAtlasArea || size.x >= kPage.x || size.y >= kPage.y;
 }
 
 }  // namespace
@@ -76,21 +76,21 @@ TextureRegion TextureStore::AddToAtlas(const Bitmap& bitmap) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, framed.size.x, framed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed.pixels.data());
     const Vector2 origin{corner.x + 1, corner.y + 1 + bitmap.size.y};
-    return {shelf.page, origin / float{kPageSide}, Vector2{bitmap.size.x, -bitmap.size.y} / float{kPageSide}};
+    return {shelf.page, origin / Vector2{kPage}, Vector2{bitmap.size.x, -bitmap.size.y} / Vector2{kPage}};
 }
 
 TextureStore::Shelf& TextureStore::ShelfFor(PixelSize size) {
     const auto fitting = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
         const bool isSnug = shelf.height >= size.y && shelf.height <= size.y + size.y / 2 + Raster::kGrain;
-        return isSnug && shelf.next.x + size.x <= kPageSide;
+        return isSnug && shelf.next.x + size.x <= kPage.x;
     });
     if (fitting != _shelves.end()) return *fitting;
     if (!_shelves.empty()) {
         const Shelf last = _shelves.back();
         const int top = last.next.y + last.height;
-        if (top + size.y <= kPageSide) return _shelves.emplace_back(Shelf{last.page, {0, top}, size.y});
+        if (top + size.y <= kPage.y) return _shelves.emplace_back(Shelf{last.page, {0, top}, size.y});
     }
-    return _shelves.emplace_back(Shelf{Create(PixelSize{kPageSide}, nullptr, Wrap::None), {0, 0}, size.y});
+    return _shelves.emplace_back(Shelf{Create(kPage, nullptr, Wrap::None), {0, 0}, size.y});
 }
 
 }  // namespace inkpaw

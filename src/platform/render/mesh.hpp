@@ -21,8 +21,6 @@ struct Mesh {
     /// One for each vertex, or none: a nudge whose length is in pixels of the display. Between a vertex and a clear
     /// twin that is nudged one pixel further out, an edge is smooth at every zoom.
     std::vector<Vector2> feather;
-    /// About how many local units one repeat of the texture covers, which decides how finely it is rasterised.
-    Vector2 tileSize{1.0f};
     /// The texture repeats along u only.
     bool isStrip = false;
 

@@ -163,9 +163,9 @@ Rung RungAt(const std::vector<Rung>& rungs, float distance) {
     return {before.position + heading * (distance - before.distance), LeftOf(heading), distance};
 }
 
-Mesh& StripFor(std::vector<TexturedMesh>& layers, const Border& border) {
-    if (layers.empty() || layers.back().texture != border.picture || !layers.back().mesh.isStrip) {
-        layers.push_back({border.picture, {.tileSize = border.tileSize(), .isStrip = true}});
+Mesh& StripFor(std::vector<TexturedMesh>& layers, const Picture* picture) {
+    if (layers.empty() || layers.back().texture != picture || !layers.back().mesh.isStrip) {
+        layers.push_back({picture, {.isStrip = true}});
     }
     return layers.back().mesh;
 }
@@ -261,9 +261,9 @@ std::vector<TexturedMesh> BuildFilled(const std::vector<Node>& nodes, const Spli
     std::vector<TexturedMesh> layers{{profile.fillTexture, std::move(fill)}};
     const Picture* rim = ThinnestStrip(profile);
     for (const Run& run : SplitIntoRuns(nodes)) {
-        if (run.border.picture != rim) AddLedge(StripFor(layers, run.border), stencil, run);
+        if (run.border.picture != rim) AddLedge(StripFor(layers, run.border.picture), stencil, run);
     }
-    if (rim) AddRim(StripFor(layers, {rim}), stencil, rounded, rim);
+    if (rim) AddRim(StripFor(layers, rim), stencil, rounded, rim);
     return layers;
 }
 
@@ -293,7 +293,7 @@ std::vector<TexturedMesh> BuildSplineLayers(const Spline& spline, const SplinePr
     if (nodes.empty()) return {};
     if (profile.fillTexture) return BuildFilled(nodes, profile);
     std::vector<TexturedMesh> layers;
-    for (const Run& run : SplitIntoRuns(nodes)) AddDashes(StripFor(layers, run.border), run);
+    for (const Run& run : SplitIntoRuns(nodes)) AddDashes(StripFor(layers, run.border.picture), run);
     return layers;
 }
 

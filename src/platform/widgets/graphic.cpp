@@ -42,7 +42,6 @@ void Image::Draw(Painter& painter) const {
 void Image::DrawTiled(Painter& painter, const Rect& area) const {
     _tiles.vertices = {area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}};
     _tiles.triangles = {0, 1, 2, 0, 2, 3};
-    _tiles.tileSize = sprite->size;
     _tiles.uv = _tiles.vertices;
     for (Vector2& uv : _tiles.uv) uv /= sprite->size;
     painter.DrawMesh(_tiles, sprite, transform().localToWorld(), color);

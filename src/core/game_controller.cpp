@@ -92,6 +92,8 @@ Routine _GameController::WaitNextLevel() {
 }
 
 void _GameController::ReplayGame() {
+    // After a level has failed to load, the builder may still hold the record of the one before.
+    if (!_createMap->isBuilt()) return;
     _attempt->Begin();
     _lineView->DisableLine();
     _mainCharacterController->SetActiveMainCharacter(_createMap->dataMap());

@@ -99,6 +99,7 @@ void _CreateMap::GetDataMap(int numMap) {
 }
 
 void _CreateMap::CreateMap() {
+    _isBuilt = true;
     CreateObjectStaticOnMap(_dataMap);
     CreateObjectDynamicOnMap(_dataMap);
     _scheduler->Run(ActiveGameobjectsDynamic(), _dynamicBuild);
@@ -298,6 +299,7 @@ Routine _CreateMap::WaitSetActiveAgainGameObject() {
 }
 
 void _CreateMap::DisableAllGameObjectInScene() {
+    _isBuilt = false;
     _staticBuild.End();
     SetAllActive(_listGoStaticInScene, false);
     _listGoStaticInScene.clear();

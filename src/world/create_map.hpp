@@ -39,6 +39,8 @@ public:
 
     /// The level last read.
     const _DataMap& dataMap() const { return _dataMap; }
+    /// False after a clearing, and so for a level that could not be read or set up.
+    bool isBuilt() const { return _isBuilt; }
     /// Null while no donut is in play.
     _Donut* activeDonut() const;
 
@@ -109,6 +111,7 @@ private:
 
     _DataMap _dataMap;
     Bytes _buffer;
+    bool _isBuilt = false;
     Transform* _myTrf = nullptr;
     /// Each ends when its objects are cleared, so that a build under way brings none of them back.
     Lifetime _staticBuild;

@@ -35,13 +35,17 @@ void _ThirstyDogAnim::PlayAnimIdle() {
 }
 
 Routine _ThirstyDogAnim::WaitPlayAnimIdle() {
-    PlayAnim(_names.sleep, true);
-    while (_thirstyDog.stateThirstyDog() == _StateThirstyDog::Idle) {
+    do {
+        PlayAnim(_names.sleep, true);
         co_await Seconds{kAsleepSeconds};
+        if (!IsIdle()) co_return;
         PlayAnim(_names.idle, false);
         co_await Seconds{kAwakeSeconds};
-        PlayAnim(_names.sleep, true);
-    }
+    } while (IsIdle());
+}
+
+bool _ThirstyDogAnim::IsIdle() const {
+    return _thirstyDog.stateThirstyDog() == _StateThirstyDog::Idle;
 }
 
 void _ThirstyDogAnim::PlayAnimDrinkSomeMilk() {

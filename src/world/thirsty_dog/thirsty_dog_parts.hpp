@@ -43,6 +43,7 @@ public:
     void PlayAnimHappy() { PlayAnim(_names.happy, true); }
 
 private:
+    bool IsIdle() const;
     Routine WaitPlayAnimIdle();
     Routine WaitPlayAnimDrinkSomeMilk();
 

@@ -68,6 +68,7 @@ void _ArenaCheckPlayer::OnTriggerStay(Collider& other) {
     const bool isCatLevel = _mainCharacterController->typeMainCharacter() == _TypeMainCharacter::Cat;
     if (!IsCounted(other) || !isCatLevel || !_attempt->isRunning()) return;
     if (!_isDuck) StartCountDown();
+    _uiInGame->SetActiveTextCountDown(true);
     UpdateTextCountDown(other.gameObject());
 }
 
@@ -85,7 +86,6 @@ void _ArenaCheckPlayer::StartCountDown() {
     const Rect zone = gameObject().Get<BoxCollider>().bounds();
     _uiInGame->textCountDown().transform().SetPosition({zone.centre().x, zone.max.y + kCountDownLift});
     _uiInGame->UpdateTextCountDown(static_cast<int>(_timeCheckDuck));
-    _uiInGame->SetActiveTextCountDown(true);
 }
 
 void _ArenaCheckPlayer::OnUpdate(float deltaTime) {

@@ -19,7 +19,9 @@ constexpr float kDraught = 0.3f;
 constexpr float kSinkingDrag = 6.0f;
 constexpr float kDriftingDrag = 1.5f;
 /// Degrees. Up to this it lies as the ground has it, so that it can rest on a slope.
-constexpr float kEasyTilt = 35.0f;
+constexpr float kEasyTilt = 28.0f;
+/// Degrees beyond that, over which the righting builds up.
+constexpr float kRightingRamp = 10.0f;
 /// The lever on which its own weight rights it, as a share of its height.
 constexpr float kRightingLever = 0.6f;
 constexpr float kRightAngle = 90.0f;
@@ -46,7 +48,7 @@ void _Floater::Tick() {
     if (_time->timeScale <= 0.0f) return;
     const float tilt = Tilt();
     const float excess = std::abs(tilt) - kEasyTilt;
-    if (excess > 0.0f) TurnUpright(std::copysign(std::min(excess / kEasyTilt, 1.0f), tilt));
+    if (excess > 0.0f) TurnUpright(std::copysign(std::min(excess / kRightingRamp, 1.0f), tilt));
 }
 
 float _Floater::Tilt() const {

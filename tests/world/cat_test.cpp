@@ -75,11 +75,11 @@ TEST(WashingCat, WalksForTheSquareOfTheDistanceAndOnlyOnce) {
     game.DrawLoop({0.5f, 3.4f}, 0.25f);
     game.RunUntil(IsWon);
     const auto start = game.Frame();
-    game.RunUntil([](Game& g) { return TimesHeard(g, "meow") > 0; });
+    game.RunUntil([](Game& g) { return Wins(g) > 0; });
     EXPECT_NEAR(game.Frame() - start, 2.25 * 60, 2);
     game.Wait(8s);
     EXPECT_EQ(TimesHeard(game, "splash"), 2);
-    EXPECT_EQ(TimesHeard(game, "meow"), 1);
+    EXPECT_EQ(Wins(game), 1);
 }
 
 TEST(CatSkin, EachPathReplacesWhatItsTableSays) {

@@ -73,7 +73,7 @@ TEST(BullDog, IsKnockedOutByAPushOnlyOnceItIsFarEnoughAndOnlyOnce) {
     FramesUntil<_BullDog>(game, "stun");
     EXPECT_NEAR(game.Frame() - knockOut, 60, 1);
     EXPECT_FALSE(game.Reaches([](Game& g) { return SkeletonOf<_BullDog>(g).animationName() != "stun"; }, 3s));
-    EXPECT_EQ(TimesHeard(game, "meow"), 1);
+    EXPECT_EQ(Wins(game), 1);
 }
 
 TEST(ThirstyDog, DozesInOneRhythmHoweverOftenTheLevelIsReplayedAndIsNeverWon) {

@@ -27,7 +27,7 @@ TEST(DuckZone, CountsThreeSecondsDownThenTheCatWalksAndTakesTheDuck) {
     const auto arrival = game.Frame();
     std::vector<std::string> shown{CountDown(game)};
     game.RunUntil([&](Game& g) {
-        if (CountDown(g) != shown.back()) shown.push_back(CountDown(g));
+        if (IsCounting(g) && CountDown(g) != shown.back()) shown.push_back(CountDown(g));
         return IsWon(g);
     });
     EXPECT_THAT(shown, ElementsAre("3", "2", "1", "0"));
@@ -48,7 +48,8 @@ TEST(DuckZone, ADuckThatLeavesStartsAgainFromThree) {
     game.RunFrames(2);
     EXPECT_FALSE(IsCounting(game));
     game.RunUntil(IsCounting);
-    EXPECT_FALSE(game.Reaches(IsWon, 2.9s));
+    EXPECT_FALSE(game.Reaches([](Game& g) { return IsWon(g) || !IsCounting(g); }, 2.4s));
+    EXPECT_FALSE(game.Reaches(IsWon, 0.5s));
     EXPECT_TRUE(game.Reaches(ShowsWinPopup));
 }
 

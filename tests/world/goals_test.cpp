@@ -31,9 +31,9 @@ protected:
             leave(game);
             // Once the level is won its buttons no longer answer.
             if (game.Get<_Attempt>().isRunning() && IsWon(game)) continue;
-            const int meows = TimesHeard(game, "meow");
+            const int wins = Wins(game);
             game.Wait(12s);
-            EXPECT_EQ(TimesHeard(game, "meow"), meows);
+            EXPECT_EQ(Wins(game), wins);
             EXPECT_THAT(game.Popups(), IsEmpty());
             EXPECT_EQ(game.Coins(), coins);
             EXPECT_EQ(game.MaxLevel(), 2);
@@ -50,7 +50,7 @@ TEST_P(EveryGoal, IsWonByItsMoveButNotByWaitingAndAgainAfterAReplay) {
         GetParam().win(game);
         ASSERT_TRUE(game.Reaches(ShowsWinPopup));
         game.Wait(5s);
-        EXPECT_EQ(TimesHeard(game, "meow"), attempt);
+        EXPECT_EQ(Wins(game), attempt);
         Replay(game);
     }
     EXPECT_EQ(game.MaxLevel(), 3);

@@ -40,6 +40,11 @@ inline int TimesHeard(const Game& game, std::string_view clip) {
     return static_cast<int>(std::ranges::count(game.audio().played, clip, &RecordingAudioDevice::Sound::clip));
 }
 
+/// Each win meows, and so does the menu at the start.
+inline int Wins(const Game& game) {
+    return TimesHeard(game, "meow") - 1;
+}
+
 inline bool ShowsWinPopup(Game& game) {
     return game.Popups() == std::vector<std::string>{"UI_Win"};
 }

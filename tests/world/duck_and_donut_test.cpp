@@ -44,12 +44,15 @@ TEST(DuckZone, ADuckThatLeavesStartsAgainFromThree) {
     levels::WinDuckPond(game);
     game.RunUntil(IsCounting);
     game.Wait(2.8s);
-    TransformOf(game, Duck).SetPosition({0.4f, 2.0f});
+    Transform& duck = TransformOf(game, Duck);
+    const Vector2 afloat = duck.position();
+    duck.SetPosition({0.4f, 2.0f});
     game.RunFrames(2);
     EXPECT_FALSE(IsCounting(game));
-    game.RunUntil(IsCounting);
-    EXPECT_FALSE(game.Reaches([](Game& g) { return IsWon(g) || !IsCounting(g); }, 2.4s));
-    EXPECT_FALSE(game.Reaches(IsWon, 0.5s));
+    duck.SetPosition(afloat);
+    game.Wait(1.5s);
+    EXPECT_EQ(CountDown(game), "1");
+    EXPECT_FALSE(game.Reaches(IsWon, 1.4s));
     EXPECT_TRUE(game.Reaches(ShowsWinPopup));
 }
 

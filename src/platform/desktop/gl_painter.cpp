@@ -131,10 +131,12 @@ bool GlPainter::IsVisible(const Rect& area, const Affine& toView) const {
 
 const TextureRegion& GlPainter::RegionFor(const Picture& picture, Wrap wrap, Vector2 shownSize) {
     const Vector2 density = glm::abs(shownSize) / picture.size * _restingZoom;
-    // A picture that pops up from nothing is first seen tiny; this is where it will end, on a canvas.
-    const float natural = static_cast<float>(_viewport.size.y) / Screen{}.size.y;
+    // A picture that pops up from nothing is first seen tiny, so none but a backdrop gets less than its size on a
+    // canvas.
+    const float canvasHeight = Screen{}.size.y;
+    const float least = picture.size.y > canvasHeight ? 0.0f : static_cast<float>(_viewport.size.y) / canvasHeight;
     // The geometric mean spares a picture that is stretched one way from being rasterised huge both ways.
-    const float wanted = std::max(std::sqrt(density.x * density.y), picture.size.y > Screen{}.size.y ? 0.0f : natural);
+    const float wanted = std::max(std::sqrt(density.x * density.y), least);
     return _pictures.Get(picture, wrap, wanted).LevelFor(glm::abs(shownSize));
 }
 

@@ -7,7 +7,8 @@
 namespace inkpaw {
 namespace {
 
-constexpr PixelSize kPage{TextureStore::kLargestSide, TextureStore::kLargestSide / 2};
+/// Narrow, because most shelves stay partly empty.
+constexpr PixelSize kPage{TextureStore::kLargestSide / 2, TextureStore::kLargestSide};
 /// A larger bitmap gets a texture of its own, and no halves: it is a backdrop, which is never shown small.
 constexpr int kLargestAtlasArea = kPage.x * kPage.y / 5;
 constexpr std::size_t kLevelCount = 4;

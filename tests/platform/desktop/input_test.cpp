@@ -1,7 +1,10 @@
+#include <SDL2/SDL_events.h>
 #include <gtest/gtest.h>
 
+#include "platform/desktop/gl_window.hpp"
 #include "platform/desktop/input_queue.hpp"
-#include "platform/desktop/viewport.hpp"
+#include "platform/desktop/window_input.hpp"
+#include "platform/screen.hpp"
 
 namespace inkpaw {
 namespace {
@@ -53,6 +56,31 @@ TEST(InputQueue, EachBackPressGetsAFrameAndTheWheelAddsUp) {
     EXPECT_EQ(first.wheel, 3);
     EXPECT_EQ(second.wheel, 0);
     EXPECT_FALSE(queue.TakeFrame().isBackPressed);
+}
+
+TEST(WindowInput, IgnoresPressesOnTheBarsStopsDragsAtTheEdgeAndLetsGoWithTheFocus) {
+    const GlWindow window = GlWindow::Offscreen();
+    const Screen screen;
+    const PixelSize size = window.viewport().size;
+    InputQueue queue;
+    const auto after = [&](const SDL_Event& event) {
+        QueueEvent(event, window, window.viewport().Letterboxed(screen.aspect()), screen, queue);
+        return queue.TakeFrame();
+    };
+    const auto press = [](int x, Uint8 button) {
+        return SDL_Event{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = x, .y = 0}};
+    };
+
+    EXPECT_FALSE(after(press(0, SDL_BUTTON_LEFT)).isPointerDown);
+    EXPECT_FALSE(after(press(size.x / 2, SDL_BUTTON_RIGHT)).isPointerDown);
+    const FrameInput atTheTop = after(press(size.x / 2, SDL_BUTTON_LEFT));
+    EXPECT_TRUE(atTheTop.isPointerDown);
+    EXPECT_LT(glm::distance(atTheTop.pointer, {540, 1920}), 20.0f);
+    EXPECT_EQ(after({.motion = {.type = SDL_MOUSEMOTION, .x = 9999, .y = 9999}}).pointer, Vector2(1080, 0));
+    EXPECT_FALSE(after({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}}).isPointerDown);
+
+    EXPECT_TRUE(after({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}}).isBackPressed);
+    EXPECT_FALSE(after({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}}).isBackPressed);
 }
 
 TEST(Viewport, ThePointerFollowsTheLetterbox) {

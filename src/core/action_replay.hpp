@@ -16,6 +16,7 @@ public:
     void RegisterDoReplay(_IDoActionReplayable& go);
     void DeregisterDoreplay(_IDoActionReplayable& go);
     void DoActionReplayGame();
+    std::size_t count() const { return _listDoReplay.size(); }
 
 private:
     std::vector<_IDoActionReplayable*> _listDoReplay;

@@ -20,6 +20,8 @@ public:
     void RegisterUpdateableObject(_IUpdateable& go);
     void DeregisterUpdateableObject(_IUpdateable& go);
     void OnClearListUpdateWhenChangeScene();
+    /// Emptied slots included.
+    std::size_t slotCount() const { return _listUpdateInGames.size(); }
 
     void Tick() override;
 

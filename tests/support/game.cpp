@@ -120,6 +120,7 @@ void Game::Step(const FrameInput& input) {
     _state->input = {input.pointer, input.isPointerDown};
     if (Frame() % kFramesPerSecond == 0) _state->application.now += 1s;
     if (!toleratesErrors && Errors() > 0) throw std::runtime_error("an exception escaped: " + Get<Faults>().last());
+    if (afterFrame) afterFrame();
 }
 
 void Game::RunFrames(int frames) {

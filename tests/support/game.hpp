@@ -55,6 +55,8 @@ public:
 
     /// Set it when a test expects an exception to escape a callback, and look at `Errors`.
     bool toleratesErrors = false;
+    /// Runs after every frame, whichever call ran it.
+    std::function<void()> afterFrame;
 
     void RunFrames(int frames);
     void Wait(Duration time);

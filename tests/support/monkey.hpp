@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/random.hpp"
+#include "support/game.hpp"
+#include "support/referee.hpp"
+
+namespace inkpaw {
+
+/// A player who does anything at any moment, under a referee's eye. The seed decides all of it: the screen, how far the
+/// player has come, and every move. Levels are won by drawing their hints.
+class Monkey {
+public:
+    Monkey(std::uint64_t seed, std::vector<TestLevel> levels);
+
+    /// Runs after every frame.
+    std::function<void(Game&)> afterFrame;
+
+    /// Plays at least that many more frames, and ends by making sure that the player can still draw. On any fault it
+    /// throws `std::runtime_error` with the seed and the latest moves.
+    void Play(std::int64_t frames);
+    const Tally& tally() const { return _tally; }
+
+private:
+    struct Habit {
+        const char* name;
+        void (Monkey::*perform)();
+        /// How likely it is in a level that takes strokes, and anywhere else.
+        int weightInPlay;
+        int weightElsewhere;
+    };
+
+    GameOptions RandomOptions();
+    void Act();
+    void Note(std::string_view move);
+    std::string Report(std::string_view fault) const;
+
+    void TapButton();
+    void TapTwoButtons();
+    void TapAnywhere();
+    void LeanOnButton();
+    void Swipe();
+    void TurnWheel();
+    void PressBack();
+    void Scribble();
+    void Hold();
+    void DrawSolution();
+    void Hesitate();
+    void SitThrough();
+    void WalkAway();
+    void SwitchConnection();
+    void Restart();
+
+    void GetBackToDrawing();
+    bool ClearTheWay();
+    bool CanPauseAndResume();
+    bool CanDraw();
+
+    void Tap(Vector2 pixel);
+    void DrawHint(const _DataLineHint& hint, std::size_t index);
+    bool TakesStrokes() const;
+    bool Chance(float probability) { return _random.Range(0.0f, 1.0f) < probability; }
+    Vector2 RandomPixel();
+    Vector2 RandomPoint();
+    /// The centre of a button that a tap would reach, or any pixel when there is none.
+    Vector2 AimAtButton();
+
+    std::uint64_t _seed;
+    Random _random;
+    std::vector<TestLevel> _levels;
+    Game _game;
+    Tally _tally;
+    std::optional<Referee> _referee;
+    std::int64_t _frames = 0;
+    std::deque<std::string> _moves;
+};
+
+/// A small level of every kind, each with its winning move for a hint.
+std::vector<TestLevel> MonkeyLevels();
+
+}  // namespace inkpaw

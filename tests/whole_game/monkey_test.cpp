@@ -1,0 +1,49 @@
+#include "support/monkey.hpp"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+// A longer run: INKPAW_MONKEY_FRAMES=1000000 INKPAW_MONKEY_SEED=100 test-whole_game --gtest_filter='Monkey.*'
+// Each player has the next seed, so a fault is seen again by starting from the seed that it reports.
+
+namespace inkpaw {
+namespace {
+
+constexpr std::int64_t kFramesPerPlayer = 30'000;
+
+std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::stoll(value) : fallback;
+}
+
+Tally LetLoose(const std::vector<TestLevel>& levels) {
+    const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", 2 * kFramesPerPlayer);
+    auto seed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
+    Tally total;
+    while (total["frame"] < frames) {
+        Monkey monkey{seed++, levels};
+        try {
+            monkey.Play(kFramesPerPlayer);
+        } catch (const std::runtime_error& fault) {
+            ADD_FAILURE() << fault.what();
+        }
+        for (const auto& [name, count] : monkey.tally()) total[name] += count;
+    }
+    for (const auto& [name, count] : total) fmt::print("{:>9} {}\n", count, name);
+    return total;
+}
+
+void ExpectRealPlay(Tally reached) {
+    for (const char* name : {"first win", "purchase", "video", "restart", "popup UI_Pause", "popup UI_SelectLevel"}) {
+        EXPECT_GT(reached[name], 0) << "the monkey never reached: " << name;
+    }
+}
+
+TEST(Monkey, BreaksNoRuleOnASmallLevelOfEachKind) {
+    ExpectRealPlay(LetLoose(MonkeyLevels()));
+}
+
+}  // namespace
+}  // namespace inkpaw

@@ -24,9 +24,16 @@ PixelSize FitToDesktop(PixelSize size) {
     return Viewport{{}, glm::min(room, size)}.Letterboxed(static_cast<float>(size.x) / static_cast<float>(size.y)).size;
 }
 
-SDL_Window* OpenWindow(const std::string& title, PixelSize size, bool isHidden) {
+SdlSubsystem StartVideo() {
+    // Through GLX, a missing driver would end the program with an X error before it could say what is wrong.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return {SDL_INIT_VIDEO, "cannot reach a display"};
+}
+
+SDL_Window* OpenWindow(const std::string& title, PixelSize size, bool isHidden) {
+    const QuietProbing quiet;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -53,7 +60,7 @@ GlWindow::GlWindow(const std::string& title, PixelSize size) : GlWindow(title, s
 }
 
 GlWindow::GlWindow(const std::string& title, PixelSize size, bool isHidden)
-    : _video(SDL_INIT_VIDEO, "cannot reach a display"),
+    : _video(StartVideo()),
       _window(OpenWindow(title, FitToDesktop(size), isHidden), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(sdlWindow()), SDL_GL_DeleteContext) {
     if (!_context) ThrowSdlError(kNoGl);
@@ -63,6 +70,9 @@ GlWindow GlWindow::Offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     // SDL would turn Ctrl+C into an event, and nobody reads this window's events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The driver stays loaded for good: it is slow to start, and leaks each time that it is unloaded.
+    [[maybe_unused]] static const bool isDriverKept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
     return {"", PixelSize{kSmallestSide}, true};
 }
 

@@ -44,6 +44,8 @@ Routine _GameEvent::WaitShowPopupWin() {
 }
 
 void _GameEvent::DoActionWinGame() {
+    // Play runs on beneath the hint offer and the no-connection notice, which must not stay for the next level.
+    if (_popupController->indexSortOrderCanvas() > 0) _popupController->DoDisableAllPopup();
     const bool isRateDue = _conditionRate.isShowRate() && !_dataGame->isHighRatePopupGame();
     _popupController->SetActivePopup(isRateDue ? _TypePopup::UI_Rate : _TypePopup::UI_Win);
 }

@@ -38,6 +38,21 @@ TestLevel WithLoopHint(TestLevel level, Vector2 centre, float radius) {
     return level;
 }
 
+/// The gift box beside a paddle on an axis, a pin and a no-draw area. Its hint has a ball before the winning loop.
+TestLevel Workshop() {
+    TestLevel level = WithLoopHint(levels::GiftBox(), {1.1f, 0.5f}, 0.5f);
+    const _DataSpline paddle = levels::Shape({{-0.8f, -0.1f}, {-0.8f, 0.1f}, {0.8f, 0.1f}, {0.8f, -0.1f}});
+    level.map.dataAxises = std::vector{_DataAxis{.posAxis = {-1.7f, 0.5f}, .dataSpline = paddle}};
+    level.map.listPosAxisSingles = std::vector<Vector2>{{-1.5f, -1.5f}, {1.8f, 2.8f}};
+    level.map.arrPointsArenaDisDrawable =
+        std::vector<Vector2>{{-0.8f, 2.0f}, {-0.8f, 3.0f}, {0.4f, 3.0f}, {0.4f, 2.0f}};
+    _DataLineHint& hint = *level.hint;
+    hint.dataListLineHints->emplace(hint.dataListLineHints->begin());
+    hint.posLineHint = {{-2.2f, 1.6f}, {}};
+    hint.typeLineHint = {_TypeLineHint::Circle, _TypeLineHint::Normal};
+    return level;
+}
+
 bool CanTap(const Game& game, std::string_view button) {
     const std::vector<std::string> buttons = game.Buttons();
     return std::ranges::find(buttons, button) != buttons.end();
@@ -53,6 +68,7 @@ std::vector<TestLevel> MonkeyLevels() {
         WithLoopHint(levels::DuckPond(), {1.7f, 0.0f}, 0.5f),
         WithLoopHint(levels::DonutRamp(), {-2.0f, 2.0f}, 0.3f),
         WithLoopHint(levels::BullDogOnASeesaw(), {1.9f, 2.5f}, 0.5f),
+        Workshop(),
     };
     constexpr std::size_t kCount = 32;
     constexpr std::size_t kUnwinnable = 19;
@@ -60,6 +76,19 @@ std::vector<TestLevel> MonkeyLevels() {
     while (catalog.size() < kCount) catalog.push_back(goals[catalog.size() % goals.size()]);
     catalog[kUnwinnable] = levels::ThirstyDog();
     return catalog;
+}
+
+void DrawShapesOf(const _DataLineHint& hint, Game& game) {
+    for (std::size_t i = 0; i < hint.dataListLineHints->size(); ++i) {
+        if (i > 0) game.Wait(3s);
+        if (hint.typeLineHint->at(i) == _TypeLineHint::Normal) {
+            game.DrawStroke(hint.dataListLineHints->at(i));
+            continue;
+        }
+        game.Press(hint.posLineHint->at(i));
+        game.Wait(1s);
+        game.Release();
+    }
 }
 
 Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels)
@@ -231,22 +260,14 @@ void Monkey::Hold() {
     _game.Release();
 }
 
-void Monkey::DrawHint(const _DataLineHint& hint, std::size_t index) {
-    if (hint.typeLineHint->at(index) == _TypeLineHint::Normal) {
-        _game.DrawStroke(hint.dataListLineHints->at(index));
-        return;
-    }
-    _game.Press(hint.posLineHint->at(index));
-    _game.Wait(1s);
-    _game.Release();
-}
-
 void Monkey::DrawSolution() {
     const std::optional<_DataLineHint>& hint = _levels.at(static_cast<std::size_t>(_game.Level())).hint;
     if (!hint) return;
-    for (std::size_t i = 0; i < hint->dataListLineHints->size(); ++i) {
-        if (i > 0) _game.Wait(3s);
-        DrawHint(*hint, i);
+    DrawShapesOf(*hint, _game);
+    // A popup or a video over the level, which may yet be won beneath it.
+    if (Chance(0.25f)) {
+        _game.RunFrames(_random.Range(0, 200));
+        TapButton();
     }
     // Anything from not looking at all to seeing the win through, so that the next move may fall in any stage of it.
     const bool isWon = _game.Reaches(IsWon, Duration{_random.Range(0.0f, 8.0f)});

@@ -25,6 +25,7 @@ public:
     /// Plays at least that many more frames, and ends by making sure that the player can still draw. On any fault it
     /// throws `std::runtime_error` with the seed and the latest moves.
     void Play(std::int64_t frames);
+    Game& game() { return _game; }
     const Tally& tally() const { return _tally; }
 
 private:
@@ -63,7 +64,6 @@ private:
     bool CanDraw();
 
     void Tap(Vector2 pixel);
-    void DrawHint(const _DataLineHint& hint, std::size_t index);
     bool TakesStrokes() const;
     bool Chance(float probability) { return _random.Range(0.0f, 1.0f) < probability; }
     Vector2 RandomPixel();
@@ -83,5 +83,7 @@ private:
 
 /// A small level of every kind, each with its winning move for a hint.
 std::vector<TestLevel> MonkeyLevels();
+/// Makes the gestures of a hint, 3 s apart, whatever comes of them.
+void DrawShapesOf(const _DataLineHint& hint, Game& game);
 
 }  // namespace inkpaw

@@ -175,6 +175,8 @@ int Referee::FirstWinPay(const View& now) {
 }
 
 int Referee::VideoPay(int unexplained) {
+    // The back key can close the welcome in the frame in which its video starts, which then makes up the difference.
+    if (unexplained == kVideoCoins - kWelcomeCoins && !_isWelcomeDue && Redeem("UI_WelcomBack")) return unexplained;
     if (unexplained != kVideoCoins) return 0;
     if (Redeem("UI_Win")) {
         Require(_levelsWithBonus.insert(_before.level).second, "level {} paid its bonus twice", _before.level);

@@ -88,7 +88,7 @@ Census PlayARound(Game& game, const std::vector<TestLevel>& levels) {
         AwaitCurtain(game);
         TakeCensus(game, peaks);
         if (!level.hint) continue;
-        game.DrawStroke(level.hint->dataListLineHints->front());
+        DrawShapesOf(*level.hint, game);
         game.RunUntil([](Game& now) { return !now.Popups().empty(); });
         TakeCensus(game, peaks);
     }
@@ -103,7 +103,7 @@ TEST(LongPlay, NothingKeepsGrowingOverFiveHundredLoadsAndReplays) {
     constexpr int kLoads = 500;
     constexpr int kRoundsToSettle = 3;
     std::vector<TestLevel> levels = MonkeyLevels();
-    levels.resize(6);
+    levels.resize(7);
     levels.push_back(levels::ThirstyDog());
     Game game{{.isOnline = false, .levels = levels}};
 

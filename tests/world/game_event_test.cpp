@@ -16,6 +16,18 @@ TEST(WinSequence, MeowsAtOnceAndOpensThePopupTwoSecondsLater) {
     EXPECT_EQ(game.Frame() - won, 120);
 }
 
+TEST(WinSequence, ClosesTheNoticeBeneathWhichTheLevelWasWon) {
+    Game game{levels::BullDogInTheOpen()};
+    levels::WinBullDogInTheOpen(game);
+    game.Click("hint");
+    ASSERT_THAT(game.Popups(), ElementsAre("UI_NoConnection"));
+    game.RunUntil(IsWon);
+    game.ClickWhenReady("continue");
+    game.Wait(4s);
+    EXPECT_EQ(game.Level(), 3);
+    EXPECT_THAT(game.Popups(), testing::IsEmpty());
+}
+
 TEST(WinSequence, OnlyTheSixthWinAsksForARatingAndOnlyOfAPlayerWhoHasGivenNoHighOne) {
     for (const bool hasRated : {false, true}) {
         Game game{levels::BullDogInTheOpen()};

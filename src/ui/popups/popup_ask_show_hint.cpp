@@ -37,8 +37,6 @@ void _PopupAskShowHint::OnCreate() {
     _PopupScaler::OnCreate();
     _adsManager->arrRewardVideo()[_indexArrRewardedVideo] = [this] { DoShowHintWhenWatchVideo(); };
     _fadeButton->SetDefaultFadeButtonRawImage(*_imageBtnClose);
-    // Left beneath the win popup, the offer would still be there in the next level.
-    _popupController->resetOnClickHintEvent.Add([this] { SetDisable(); });
 }
 
 void _PopupAskShowHint::OnEnable() {

@@ -14,12 +14,14 @@
 #include "platform/timing/time.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "support/checking_painter.hpp"
 #include "support/levels.hpp"
 
 namespace inkpaw {
 namespace {
 
 constexpr std::size_t kMovesReported = 30;
+constexpr int kFramesPerPicture = 4;
 constexpr int kFramesBetweenCheckups = 3000;
 constexpr int kCheckupFrames = 120 * kFramesPerSecond;
 constexpr std::array kScreens{Vector2{1080, 1920}, Vector2{1080, 2400}, Vector2{1536, 2048}, Vector2{540, 960}};
@@ -101,6 +103,7 @@ Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels)
         ++_frames;
         ++_tally["frame"];
         _referee->Watch();
+        if (CheckingPainter painter; _frames % kFramesPerPicture == 0) _game.engine().Draw(painter);
         if (afterFrame) afterFrame(_game);
     };
 }

@@ -106,6 +106,11 @@ Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels)
         if (CheckingPainter painter; _frames % kFramesPerPicture == 0) _game.engine().Draw(painter);
         if (afterFrame) afterFrame(_game);
     };
+    // Only from the second day on does walking away lead anywhere.
+    if (Chance(0.5f)) {
+        _game.application().now += 25h;
+        _game.Restart();
+    }
 }
 
 GameOptions Monkey::RandomOptions() {
@@ -139,7 +144,7 @@ void Monkey::Act() {
         {"draw the solution", &Monkey::DrawSolution, 220, 5},
         {"hesitate", &Monkey::Hesitate, 150, 250},
         {"sit through", &Monkey::SitThrough, 40, 90},
-        {"walk away", &Monkey::WalkAway, 4, 1},
+        {"walk away", &Monkey::WalkAway, 6, 1},
         {"switch the connection", &Monkey::SwitchConnection, 15, 20},
         {"restart", &Monkey::Restart, 2, 2},
     };

@@ -71,6 +71,7 @@ void Referee::Watch() {
     View now = Look();
     if (_game.Frame() == 1) WatchLaunch(now);
     WatchAds(now);
+    WatchHints(now);
     WatchAttempt(now);
     WatchPopups(now);
     WatchUnlocks(now);
@@ -100,12 +101,18 @@ void Referee::WatchAds(const View& now) {
     } else if (_before.ad == "video" && ++_videoFrames == kVideoFrames) {
         // The frame of the click that closes a video is not one of the video's; that of the back key is.
         if (now.ad == "video" || _game.Get<Input>().raw().isBackPressed) _video = Video{_videoPlace, kRewardFrames};
-        _hasBoughtHint |= _video && (_videoPlace == "HUD" || _videoPlace == "UI_AskShowHint");
     }
-    if (!_video || !now.ad.empty() || --_video->framesLeft > 0) return;
-    const std::string place = std::exchange(_video, {})->place;
-    Require(place == "HUD" || place == "UI_AskShowHint", "a finished video at {} paid nothing", place);
-    ++_tally["video at " + place];
+    if (_video && now.ad.empty())
+        Require(--_video->framesLeft > 0, "a finished video at {} paid nothing", _video->place);
+}
+
+// A bought hint begins an attempt of its own, and is of no use to a level that has been won meanwhile.
+void Referee::WatchHints(const View& now) {
+    const bool hasCurtainCome = now.isCurtainRunning && !_before.isCurtainRunning;
+    if (hasCurtainCome || now.play == _StatePlayGame::Win) _hasBoughtHint = Redeem("HUD") || Redeem("UI_AskShowHint");
+    if (now.play != _StatePlayGame::ShowHint || now.play == _before.play) return;
+    Require(HasFreeHint(now.level) || _hasBoughtHint, "level {} shows a hint that nobody paid for", now.level);
+    ++_tally[HasFreeHint(now.level) ? "free hint" : "bought hint"];
 }
 
 bool Referee::Redeem(std::string_view place) {
@@ -129,17 +136,11 @@ void Referee::WatchAttempt(const View& now) {
         Require(now.popups.empty() || now.popups.front() == "UI_QuitGame", "a popup outlived its attempt");
         Require(now.level <= now.maxLevel || Holds(now.unlockedLevels, now.level), "level {} is locked", now.level);
     }
-    if (now.play == _before.play) return;
-
-    if (now.play == _StatePlayGame::Win) {
-        Require(_shapesInAttempt > 0, "level {} was won unplayed", now.level);
-        Require(!std::exchange(_isWonInAttempt, true), "level {} was won twice in one attempt", now.level);
-        _wonLevel = now.level;
-        ++_tally["win"];
-    } else if (now.play == _StatePlayGame::ShowHint) {
-        Require(HasFreeHint(now.level) || _hasBoughtHint, "level {} shows a hint that nobody paid for", now.level);
-        ++_tally[HasFreeHint(now.level) ? "free hint" : "bought hint"];
-    }
+    if (now.play != _StatePlayGame::Win || now.play == _before.play) return;
+    Require(_shapesInAttempt > 0, "level {} was won unplayed", now.level);
+    Require(!std::exchange(_isWonInAttempt, true), "level {} was won twice in one attempt", now.level);
+    _wonLevel = now.level;
+    ++_tally["win"];
 }
 
 void Referee::WatchPopups(const View& now) {

@@ -52,6 +52,7 @@ private:
     View Look() const;
     void WatchLaunch(const View& now);
     void WatchAds(const View& now);
+    void WatchHints(const View& now);
     void WatchAttempt(const View& now);
     void WatchPopups(const View& now);
     void WatchUnlocks(const View& now);

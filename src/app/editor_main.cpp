@@ -6,29 +6,58 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/game_scene.hpp"
 #include "platform/desktop/locations.hpp"
 #include "platform/storage/assets.hpp"
+#include "tools/editor/editor.hpp"
 #include "tools/scene_export.hpp"
+#include "tools/window/editor_window.hpp"
 
 namespace inkpaw {
 namespace {
 
 namespace fs = std::filesystem;
 
-int Run(int argc, char** argv) {
+struct Options {
+    fs::path scene;
     std::vector<fs::path> exports;
-    fs::path dataFolder = ShippedAssetsDir();
+    fs::path dataFolder = fs::weakly_canonical(ShippedAssetsDir());
+};
 
-    CLI::App options{"Inkpaw's level editor", "inkpaw-editor"};
-    options.add_option("--export", exports, "Write the level and hint files of these scenes, without a window")
-        ->type_name("SCENE");
-    options.add_option("--assets", dataFolder, "The folder below which level and hint files are kept")
+int Export(const Options& options, Assets& assets) {
+    const auto fails = [&](const fs::path& scene) {
+        return !ExportScene(scene, assets, options.dataFolder, std::cerr);
+    };
+    return std::ranges::count_if(options.exports, fails) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+Container& Assemble(Engine& engine, const _FileMap& levels, const _FileLineHint& hints) {
+    return AssembleGame(engine, {levels, hints});
+}
+
+int Edit(const Options& options, Assets& assets) {
+    Editor editor{assets, options.dataFolder, Assemble};
+    if (!options.scene.empty()) editor.workspace.Open(options.scene);
+    EditorWindow{editor}.Run();
+    return EXIT_SUCCESS;
+}
+
+int Run(int argc, char** argv) {
+    Options options;
+    CLI::App program{"Inkpaw's level editor."};
+    CLI::Option* scene = program.add_option("scene", options.scene, "A scene to open");
+    program.add_option("--export", options.exports, "Write the level and hint files of these scenes, without a window")
+        ->type_name("SCENE")
+        ->excludes(scene);
+    program.add_option("--assets", options.dataFolder, "Folder of the level and hint files (default: the game's own)")
         ->type_name("DIR");
-    CLI11_PARSE(options, argc, argv);
-
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return program.exit(help);
+    }
     Assets assets{ShippedAssetsDir()};
-    const auto fails = [&](const fs::path& scene) { return !ExportScene(scene, assets, dataFolder, std::cerr); };
-    return std::ranges::count_if(exports, fails) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return options.exports.empty() ? Edit(options, assets) : Export(options, assets);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace inkpaw {
 
+class Camera;
+class _LoadMapInEditor;
 class _SaveMap;
 
 /// A real scene of tagged level objects with the authoring tools in it. Its time stands still.
@@ -22,9 +24,9 @@ public:
 
     std::string idea;
 
-    Engine& engine() { return _engine; }
     Scene& scene() const { return _engine.scene(); }
     _SaveMap& writer() const;
+    _LoadMapInEditor& loader() const;
     _SaveLineHint& hintWriter() const;
     GameObject& finishMarker() const { return *_finishMarker; }
 
@@ -35,17 +37,27 @@ public:
     GameObject& Add(const SceneObject& description);
     void Remove(GameObject& object);
 
+    /// The spline under the hint writer, from which it can take a row; null when there is none.
+    GameObject* hintShape() const;
+    GameObject& AddHintShape(Vector2 position);
+    void ClearHintPreviews();
+
     SceneDescription ToDescription() const;
+    /// Draws that part of the world in the level's theme.
+    void Draw(Painter& painter, const Rect& visible);
 
 private:
     void AddTools(const SceneDescription& description, const std::filesystem::path& dataFolder);
     /// Where the finish marker is unless the scene says otherwise.
     Vector2 CatPosition() const;
+    void RefreshLooks();
 
     DesktopApplication _application{false};
     SilentAudioDevice _audio;
     SplineProfile _profile;
     Engine _engine;
+    Camera* _camera = nullptr;
+    GameObject* _bathMark = nullptr;
     GameObject* _level = nullptr;
     GameObject* _characters = nullptr;
     GameObject* _hints = nullptr;

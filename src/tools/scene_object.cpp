@@ -90,6 +90,11 @@ const ObjectKind* FindKind(_TagInGame tag) {
     return found == kKinds.end() ? nullptr : found;
 }
 
+const ObjectKind& KindOf(const GameObject& object) {
+    if (const auto* tagged = object.Find<_MyTagGameObject>()) return *FindKind(tagged->mainTagGameObject());
+    return *FindKind(object.Find<SplineShape>() ? _TagInGame::Shape : _TagInGame::AxisSingle);
+}
+
 std::string_view NameOf(_TagInGame tag) {
     return choices::NameIn(MainTagGameObject::mainTag, tag);
 }
@@ -132,8 +137,8 @@ void BuildSceneObject(GameObject& object, _TagInGame tag, const SplineProfile& p
 }
 
 SceneObject Describe(const GameObject& object) {
-    SceneObject description{.tag = object.Get<_MyTagGameObject>().mainTagGameObject(), .isActive = object.activeSelf()};
-    const ObjectKind& kind = *FindKind(description.tag);
+    const ObjectKind& kind = KindOf(object);
+    SceneObject description{.tag = kind.tag, .isActive = object.activeSelf()};
     if (kind.Has(kPosition)) description.position = Rounded(object.transform().position());
     if (kind.Has(kPose)) DescribePose(object, description);
     if (kind.Has(kSize)) description.size = Rounded(object.Get<BoxCollider>().size());

@@ -55,6 +55,9 @@ struct ObjectKind {
 std::span<const ObjectKind> ObjectKinds();
 /// Null for a tag that only the game gives.
 const ObjectKind* FindKind(_TagInGame tag);
+/// The editor's own objects have no tag, and are handled like the kind that they resemble: a spline like a shape, a
+/// marker like a hinge.
+const ObjectKind& KindOf(const GameObject& object);
 std::string_view NameOf(_TagInGame tag);
 
 /// An object of the kind in a handy size.

@@ -62,8 +62,8 @@ bool CanTap(const Game& game, std::string_view button) {
 
 }  // namespace
 
-std::vector<TestLevel> MonkeyLevels() {
-    const std::vector<TestLevel> goals{
+std::vector<TestLevel> OneLevelOfEachKind() {
+    return {
         WithLoopHint(levels::GiftBox(), {1.1f, 0.5f}, 0.5f),
         WithLoopHint(levels::ShallowPool(), {1.7f, 0.0f}, 0.5f),
         WithLoopHint(levels::BullDogInTheOpen(), {0.0f, 0.0f}, 0.5f),
@@ -71,12 +71,18 @@ std::vector<TestLevel> MonkeyLevels() {
         WithLoopHint(levels::DonutRamp(), {-2.0f, 2.0f}, 0.3f),
         WithLoopHint(levels::BullDogOnASeesaw(), {1.9f, 2.5f}, 0.5f),
         Workshop(),
+        levels::ThirstyDog(),
     };
+}
+
+// Only one cannot be won, since it is the end of a player's progress.
+std::vector<TestLevel> SmallLevelCatalog() {
     constexpr std::size_t kCount = 32;
     constexpr std::size_t kUnwinnable = 19;
+    const std::vector<TestLevel> kinds = OneLevelOfEachKind();
     std::vector<TestLevel> catalog;
-    while (catalog.size() < kCount) catalog.push_back(goals[catalog.size() % goals.size()]);
-    catalog[kUnwinnable] = levels::ThirstyDog();
+    while (catalog.size() < kCount) catalog.push_back(kinds[catalog.size() % (kinds.size() - 1)]);
+    catalog[kUnwinnable] = kinds.back();
     return catalog;
 }
 
@@ -93,9 +99,10 @@ void DrawShapesOf(const _DataLineHint& hint, Game& game) {
     }
 }
 
-Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels)
+Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon)
     : _seed(seed), _random(seed), _levels(std::move(levels)), _game(RandomOptions()) {
     auto& save = _game.Get<_DataGame>();
+    save.SetMaxMapPlayer(levelsWon);
     if (Chance(0.75f)) save.SetMaxMapPlayer(_random.Range(0, save.numMapInGame));
     if (Chance(0.5f)) save.SetNumCoin(_random.Range(0, 1000));
     _referee.emplace(_game, _tally);

@@ -17,7 +17,8 @@ namespace inkpaw {
 /// player has come, and every move. Levels are won by drawing their hints.
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, std::vector<TestLevel> levels);
+    /// The player starts with at least `levelsWon` behind them.
+    Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon = 0);
 
     /// Runs after every frame.
     std::function<void(Game&)> afterFrame;
@@ -81,8 +82,10 @@ private:
     std::deque<std::string> _moves;
 };
 
-/// A small level of every kind, each with its winning move for a hint.
-std::vector<TestLevel> MonkeyLevels();
+/// Small levels whose hints are their winning moves, and last the thirsty dog's.
+std::vector<TestLevel> OneLevelOfEachKind();
+/// The same levels over and over, for several pages of level select and far enough for ball hints.
+std::vector<TestLevel> SmallLevelCatalog();
 /// Makes the gestures of a hint, 3 s apart, whatever comes of them.
 void DrawShapesOf(const _DataLineHint& hint, Game& game);
 

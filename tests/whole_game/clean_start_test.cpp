@@ -16,6 +16,7 @@ namespace inkpaw {
 namespace {
 
 constexpr float kTolerance = 0.02f;
+constexpr int kFramesOfMischief = 1000;
 
 /// Something in the world that can be seen or touched.
 struct Thing {
@@ -110,17 +111,16 @@ void ExpectAlike(const char* stage, const std::vector<Thing>& seen, const std::v
 }
 
 void CompareWithFreshGames(std::uint64_t seed, const std::vector<TestLevel>& levels) {
-    constexpr int kVisits = 10;
+    const auto count = static_cast<int>(levels.size());
     std::vector<Visit> visits;
     Screen screen;
     {
-        Monkey monkey{seed, levels};
-        Random random{seed};
+        Monkey monkey{seed, levels, count};
         screen = monkey.game().Get<Screen>();
-        while (visits.size() < kVisits) {
-            monkey.Play(1500);
-            const int reached = std::min(monkey.game().MaxLevel() + 1, static_cast<int>(levels.size()));
-            const int level = visits.size() % 2 == 0 ? monkey.game().Level() : random.Range(0, reached);
+        monkey.Play(kFramesOfMischief);
+        for (int level = 0; level < count; ++level) {
+            monkey.game().OpenLevel(level);
+            monkey.Play(kFramesOfMischief);
             visits.push_back(PayAVisit(monkey.game(), levels, level));
         }
     }
@@ -136,7 +136,7 @@ void CompareWithFreshGames(std::uint64_t seed, const std::vector<TestLevel>& lev
 }
 
 TEST(CleanStart, ALevelPlaysAsInANewGameWhateverWasDoneBefore) {
-    CompareWithFreshGames(1, MonkeyLevels());
+    for (const std::uint64_t seed : {1, 2, 3}) CompareWithFreshGames(seed, OneLevelOfEachKind());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "platform/timing/frame_streams.hpp"
 #include "platform/timing/scheduler.hpp"
 #include "platform/timing/tweens.hpp"
-#include "support/levels.hpp"
 #include "support/monkey.hpp"
 #include "ui/popup_controller.hpp"
 
@@ -38,7 +37,7 @@ std::size_t Digest(Game& game) {
 
 std::vector<std::size_t> DigestsOfEveryFrame(std::uint64_t seed) {
     std::vector<std::size_t> digests;
-    Monkey monkey{seed, MonkeyLevels()};
+    Monkey monkey{seed, SmallLevelCatalog()};
     monkey.afterFrame = [&digests](Game& game) { digests.push_back(Digest(game)); };
     monkey.Play(10'000);
     return digests;
@@ -78,7 +77,7 @@ void AwaitCurtain(Game& game) {
     game.RunUntil(std::not_fn(isRunning));
 }
 
-/// Opens every level, draws, replays and wins it where that can be done; then goes home.
+/// Opens every level, draws, replays and wins it where that can be done.
 Census PlayARound(Game& game, const std::vector<TestLevel>& levels) {
     Census peaks;
     for (int index = 0; const TestLevel& level : levels) {
@@ -92,28 +91,28 @@ Census PlayARound(Game& game, const std::vector<TestLevel>& levels) {
         game.RunUntil([](Game& now) { return !now.Popups().empty(); });
         TakeCensus(game, peaks);
     }
-    game.ClickWhenReady("pause");
-    game.ClickWhenReady("home");
-    AwaitCurtain(game);
-    TakeCensus(game, peaks);
     return peaks;
 }
 
 TEST(LongPlay, NothingKeepsGrowingOverFiveHundredLoadsAndReplays) {
     constexpr int kLoads = 500;
     constexpr int kRoundsToSettle = 3;
-    std::vector<TestLevel> levels = MonkeyLevels();
-    levels.resize(7);
-    levels.push_back(levels::ThirstyDog());
-    Game game{{.isOnline = false, .levels = levels}};
-
-    Census settled;
-    Census last;
-    for (int round = 0; round * 2 * std::ssize(levels) < kLoads; ++round) {
-        last = PlayARound(game, levels);
-        if (round == kRoundsToSettle) settled = last;
+    const std::vector<TestLevel> levels = OneLevelOfEachKind();
+    // Going home empties some lists, which would hide their growth.
+    for (const bool goesHome : {false, true}) {
+        Game game{{.isOnline = false, .levels = levels}};
+        Census settled;
+        Census last;
+        for (int round = 0; round * 2 * std::ssize(levels) < kLoads; ++round) {
+            last = PlayARound(game, levels);
+            if (round == kRoundsToSettle) settled = last;
+            if (!goesHome) continue;
+            game.ClickWhenReady("pause");
+            game.ClickWhenReady("home");
+            AwaitCurtain(game);
+        }
+        EXPECT_THAT(last, testing::ContainerEq(settled)) << "going home: " << goesHome;
     }
-    EXPECT_THAT(last, testing::ContainerEq(settled));
 }
 
 }  // namespace

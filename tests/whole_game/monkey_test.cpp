@@ -19,7 +19,7 @@ std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
 }
 
 Tally LetLoose(const std::vector<TestLevel>& levels) {
-    const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", 2 * kFramesPerPlayer);
+    const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", 4 * kFramesPerPlayer);
     auto seed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
     Tally total;
     while (total["frame"] < frames) {
@@ -42,7 +42,7 @@ void ExpectRealPlay(Tally reached) {
 }
 
 TEST(Monkey, BreaksNoRuleOnASmallLevelOfEachKind) {
-    ExpectRealPlay(LetLoose(MonkeyLevels()));
+    ExpectRealPlay(LetLoose(SmallLevelCatalog()));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "support/levels.hpp"
 
+#include <set>
+
+#include "platform/storage/assets.hpp"
+#include "support/paths.hpp"
+#include "tools/scene_export.hpp"
 #include "world/spline_record.hpp"
 
 namespace inkpaw {
@@ -123,5 +128,19 @@ TestLevel ThirstyDog() {
 }
 
 }  // namespace levels
+
+std::vector<TestLevel> ShippedLevels() {
+    std::set<std::filesystem::path> scenes;
+    for (const auto& entry : std::filesystem::directory_iterator{SourceDir() / "levels"}) {
+        if (entry.path().extension() == ".json") scenes.insert(entry.path());
+    }
+    Assets assets{SourceDir() / "assets"};
+    std::vector<TestLevel> shipped;
+    for (const std::filesystem::path& scene : scenes) {
+        LevelRecords records = RecordsOfScene(scene, assets);
+        shipped.push_back({std::move(records.map), std::move(records.hint)});
+    }
+    return shipped;
+}
 
 }  // namespace inkpaw

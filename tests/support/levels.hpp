@@ -48,4 +48,7 @@ TestLevel ThirstyDog();
 
 }  // namespace levels
 
+/// The levels that ship, in playing order, made from their editing scenes.
+std::vector<TestLevel> ShippedLevels();
+
 }  // namespace inkpaw

@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/widgets/canvas.hpp"
+#include "support/levels.hpp"
 #include "support/monkey.hpp"
 
 // Lines, props and characters are pooled, so each of them could carry something over from an earlier use.
@@ -136,7 +137,8 @@ void CompareWithFreshGames(std::uint64_t seed, const std::vector<TestLevel>& lev
 }
 
 TEST(CleanStart, ALevelPlaysAsInANewGameWhateverWasDoneBefore) {
-    for (const std::uint64_t seed : {1, 2, 3}) CompareWithFreshGames(seed, OneLevelOfEachKind());
+    CompareWithFreshGames(1, OneLevelOfEachKind());
+    CompareWithFreshGames(2, ShippedLevels());
 }
 
 }  // namespace

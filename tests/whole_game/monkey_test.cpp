@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "support/levels.hpp"
+
 // A longer run: INKPAW_MONKEY_FRAMES=1000000 INKPAW_MONKEY_SEED=100 test-whole_game --gtest_filter='Monkey.*'
 // Each player has the next seed, so a fault is seen again by starting from the seed that it reports.
 
@@ -43,6 +45,10 @@ void ExpectRealPlay(Tally reached) {
 
 TEST(Monkey, BreaksNoRuleOnASmallLevelOfEachKind) {
     ExpectRealPlay(LetLoose(SmallLevelCatalog()));
+}
+
+TEST(Monkey, BreaksNoRuleOnTheShippedLevels) {
+    ExpectRealPlay(LetLoose(ShippedLevels()));
 }
 
 }  // namespace

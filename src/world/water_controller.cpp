@@ -73,7 +73,8 @@ bool _WaterController::IsFallenIn(const GameObject& object) const {
         case _StateDrawLine::LineHint: return true;
         case _StateDrawLine::EndDraw: {
             const auto* facade = object.Find<_LineFacade>();
-            return !facade || facade->isDrawComplete;
+            // Balls and hint lines have no check to complete; they count once they are solid.
+            return !facade || facade->isDrawComplete || facade->isSolid();
         }
         default: return false;
     }

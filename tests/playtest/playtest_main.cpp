@@ -22,15 +22,17 @@ std::chrono::local_seconds ParseNow(const std::string& text) {
 
 int Run(int argc, char** argv) {
     GameOptions options;
-    CLI::App program{"Plays Inkpaw on a virtual clock: one command a line in, one line of JSON out.\n"
-                     "Commands: wait SECONDS, press X Y, move X Y, release, click NAME, back, level N, shot FILE."};
+    CLI::App program{
+        "Plays Inkpaw on a virtual clock: one command a line in, one line of JSON out.\n"
+        "Commands: wait SECONDS, press X Y, move X Y, release, click NAME, back, level N, shot FILE."};
     const auto setScreen = [&](const std::string& text) { options.screen = ParseScreen(text); };
     const auto setNow = [&](const std::string& text) { options.now = ParseNow(text); };
     program.add_option("--data-dir", options.dataDir, "Folder of the save (default: a temporary one)");
     program.add_option_function<std::string>("--screen", setScreen, "WxH in pixels (default 1080x1920)");
     program.add_option("--seed", options.seed, "Seed of the random numbers");
     program.add_option_function<std::string>("--now", setNow, "Local time at the start (default 2026-01-31T12:00:00)");
-    program.add_flag_callback("--offline", [&] { options.isOnline = false; }, "Play without a connection");
+    program.add_flag_callback(
+        "--offline", [&] { options.isOnline = false; }, "Play without a connection");
     try {
         program.parse(argc, argv);
     } catch (const CLI::Success& help) {

@@ -46,6 +46,15 @@ TEST(Water, ABallRaisesItByHalfItsMass) {
     EXPECT_NEAR(Risen(game), mass / 2.0f, 0.001f);
 }
 
+TEST(Water, ABallStillCountsWhenAShapeHasBeenDrawnSince) {
+    Game game{PoolThatTakes(2.0f)};
+    game.DropBall({1.0f, 3.5f});
+    game.DrawLoop({-2.0f, 2.0f}, 0.2f);
+    ASSERT_EQ(TimesHeard(game, "splash"), 0);
+    game.Wait(1.5s);
+    EXPECT_GT(Risen(game), 0.0f);
+}
+
 TEST(Water, TwoShapesThatLandTogetherBothShow) {
     Game game{PoolThatTakes(2.0f)};
     game.DrawLoop({0.5f, 3.4f}, 0.25f);

@@ -50,7 +50,7 @@ public:
     Container& Compose() {
         // The camera must stand before anything measures it, and the popup controller loads the player's data.
         AddCamera();
-        Bind(_PopupController::Build(NewObject("PopupController")));
+        Bind(_PopupController::Build(NewObject()));
         AddData();
         AddSound();
         AddAds();
@@ -66,7 +66,8 @@ public:
     }
 
 private:
-    GameObject& NewObject(const char* name) {
+    /// An object that is handed to a template gets its name there.
+    GameObject& NewObject(const char* name = "") {
         return *_objects.emplace_back(&_scene.Build([name](GameObject& object) { object.name = name; }));
     }
 
@@ -102,15 +103,15 @@ private:
     }
 
     void AddAds() {
-        GameObject& object = NewObject("AdsManager");
+        GameObject& object = NewObject();
         Bind(_AdsManager::Build(object));
         _installers.push_back(&_AdsInstaller::Build(object));
     }
 
     void AddScreens() {
-        Bind(_UiMenu::Build(NewObject("UiMenu")));
-        Bind(_UI_InGame::Build(NewObject("UI_InGame")));
-        Bind(_UiLoadScene::Build(NewObject("UiLoadScene")));
+        Bind(_UiMenu::Build(NewObject()));
+        Bind(_UI_InGame::Build(NewObject()));
+        Bind(_UiLoadScene::Build(NewObject()));
     }
 
     void AddPlay() {
@@ -122,13 +123,13 @@ private:
         Bind(_CreateMap::Build(hub, _setup.levels));
         Bind(hub.Add<_GameEvent>());
 
-        Bind(_LineView::Build(NewObject("LineView")));
-        Bind(_CreateLineHint::Build(NewObject("LineHint"), _setup.hints));
-        _LineHintController::Build(NewObject("LineHintDots"));
+        Bind(_LineView::Build(NewObject()));
+        Bind(_CreateLineHint::Build(NewObject(), _setup.hints));
+        _LineHintController::Build(NewObject());
     }
 
     void AddCharacters() {
-        const Transform& characters = Bind(_MainCharacterController::Build(NewObject("MainCharacter"))).transform();
+        const Transform& characters = Bind(_MainCharacterController::Build(NewObject())).transform();
         for (const Transform* child : characters.children()) {
             const GameObject& character = child->gameObject();
             if (auto* cat = character.Find<_Cat>()) Bind(*cat);

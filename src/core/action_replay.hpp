@@ -4,6 +4,7 @@
 
 namespace inkpaw {
 
+/// Resets itself when its level is replayed.
 class _IDoActionReplayable {
 public:
     virtual ~_IDoActionReplayable() = default;
@@ -15,6 +16,7 @@ class _ActionReplay {
 public:
     void RegisterDoReplay(_IDoActionReplayable& go);
     void DeregisterDoreplay(_IDoActionReplayable& go);
+    /// In the order of registration. The list must not change meanwhile.
     void DoActionReplayGame();
     std::size_t count() const { return _listDoReplay.size(); }
 

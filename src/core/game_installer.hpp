@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string_view>
 
 #include "platform/inject/context.hpp"
 #include "platform/scene/game_object.hpp"

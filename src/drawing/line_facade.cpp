@@ -29,6 +29,7 @@ namespace {
 
 constexpr float kRestCheckSeconds = 3.0f;
 constexpr float kRestSquaredDistance = 1e-10f;
+/// As drawn, that is, after the multiplier.
 constexpr float kErrorWidth = 0.06f;
 constexpr float kErrorWidthMultiplier = 0.1f;
 /// The ball's outline has a radius of 0.5; this reaches to the outside of that line.
@@ -241,8 +242,6 @@ void _LineFacade::SetInFront(bool isInFront) {
     _lineMeshController->meshRenderer().sortingOrder = fillOrder;
     _lineRenderer->lineRenderer().sortingOrder = fillOrder + 1;
 }
-
-// Only the states that care override these hooks.
 
 void _LineFacade::OnTriggerEnter(Collider& other) {
     _lineManager->currentStateClassLine()->OnTriggerEnter(other);

@@ -75,6 +75,7 @@ public:
     /// In front of the whole level, or among its objects.
     void SetInFront(bool isInFront);
 
+    /// Handed to the current state.
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;

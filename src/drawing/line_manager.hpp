@@ -22,7 +22,7 @@ public:
     _StateDrawLine currentStateDrawLine() const { return _currentStateDrawLine; }
     _LineStateClass* currentStateClassLine() const { return _currentStateClassLine; }
 
-    /// Tells the game controller after the state has been entered, so a state that moves on at once has the last word.
+    /// Tells the game controller after the entry, so it is left with `state` even if that moved on at once.
     void ChangeStateDrawLine(_StateDrawLine state);
     /// Takes the line out of play at once.
     void DisableLine();

@@ -44,10 +44,11 @@ class _LineView : public Component {
 public:
     static _LineView& Build(GameObject& object);
 
-    /// Every line that is in play, or fading, listens.
-    Event<>& EventDisableLineEvent() { return _disableLineHandler; }
+    /// Dots a closed path whose points are in the world.
     std::function<void(const std::vector<Vector2>&)> drawLineHintHandler;
 
+    /// Every line that is in play, or fading, listens.
+    Event<>& EventDisableLineEvent() { return _disableLineHandler; }
     const Template& elementTemplate() const { return _elementTemplate; }
     const Material& materialFill() const { return _materialFill; }
     const Material& materialLineError() const { return _materialLineError; }

@@ -18,7 +18,7 @@ _IDAds TestIds() {
 _AdsAdmob::_AdsAdmob(const _IDAds& idAds, bool isTestAds, FirstAdNetwork& network, const Application& application,
                      MainThreadQueue& mainThread)
     : _idAds(isTestAds ? TestIds() : idAds), _network(network), _application(application), _mainThread(mainThread) {
-    _network.Initialize(Posted([this] {
+    _network.Initialize(_mainThread.Deferred([this] {
         _network.SetConsent(FirstAdNetwork::Partner::First, true);
         _network.SetConsent(FirstAdNetwork::Partner::Second, true);
     }));
@@ -83,20 +83,20 @@ bool _AdsAdmob::IsVideo() {
 void _AdsAdmob::RequestInterstitial() {
     if (interstitial) interstitial->Destroy();
     FirstAdNetwork::Events events;
-    events.opening = Posted([this] { _handlers.RunOpen(); });
-    events.closed = Posted([this] { CloseInterstitial(); });
+    events.opening = _mainThread.Deferred([this] { _handlers.RunOpen(); });
+    events.closed = _mainThread.Deferred([this] { CloseInterstitial(); });
     events.failedToShow = events.closed;
-    events.leavingApplication = Posted([this] { LeaveInterstitial(); });
+    events.leavingApplication = _mainThread.Deferred([this] { LeaveInterstitial(); });
     interstitial = _network.CreateInterstitial(_idAds.ID_Inter, std::move(events));
     interstitial->Load();
 }
 
 void _AdsAdmob::RequestRewardedAd() {
     FirstAdNetwork::Events events;
-    events.opening = Posted([this] { _handlers.RunOpen(); });
-    events.closed = Posted([this] { CloseRewardedAd(); });
-    events.failedToShow = Posted([this] { AbandonRewardedAd(); });
-    events.earnedReward = Posted([this] { _handlers.RunReward(); });
+    events.opening = _mainThread.Deferred([this] { _handlers.RunOpen(); });
+    events.closed = _mainThread.Deferred([this] { CloseRewardedAd(); });
+    events.failedToShow = _mainThread.Deferred([this] { AbandonRewardedAd(); });
+    events.earnedReward = _mainThread.Deferred([this] { _handlers.RunReward(); });
     rewardedAd = _network.CreateRewarded(_idAds.ID_VideoReward, std::move(events));
     rewardedAd->Load();
 }
@@ -119,11 +119,6 @@ void _AdsAdmob::CloseRewardedAd() {
 void _AdsAdmob::AbandonRewardedAd() {
     _handlers.RewardVideoHandler = nullptr;
     CloseRewardedAd();
-}
-
-// What comes back runs on the network's thread, so it touches the queue and nothing of the adapter.
-Action _AdsAdmob::Posted(Action work) const {
-    return [&mainThread = _mainThread, work = std::move(work)] { mainThread.Post(work); };
 }
 
 }  // namespace inkpaw

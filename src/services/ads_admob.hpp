@@ -42,7 +42,6 @@ private:
     void LeaveInterstitial();
     void CloseRewardedAd();
     void AbandonRewardedAd();
-    Action Posted(Action work) const;
 
     std::unique_ptr<FirstAdNetwork::Banner> bannerView;
     std::unique_ptr<FirstAdNetwork::Ad> interstitial;

@@ -53,9 +53,9 @@ bool _AdsFacebook::IsVideo() {
 
 void _AdsFacebook::RequestInter() {
     SecondAdNetwork::Callbacks callbacks;
-    callbacks.willLogImpression = Posted([this] { _handlers.RunOpen(); });
+    callbacks.willLogImpression = _mainThread.Deferred([this] { _handlers.RunOpen(); });
     callbacks.didClose = [this] { CloseInter(); };
-    callbacks.failedToShow = Posted(callbacks.didClose);
+    callbacks.failedToShow = _mainThread.Deferred(callbacks.didClose);
     callbacks.screenDestroyed = [this] { CloseDestroyed(inter); };
     inter = _network.CreateInterstitial(_idAds.ID_Inter);
     inter->Register(_root, std::move(callbacks));
@@ -64,8 +64,8 @@ void _AdsFacebook::RequestInter() {
 
 void _AdsFacebook::RequestVideo() {
     SecondAdNetwork::Callbacks callbacks;
-    callbacks.willLogImpression = Posted([this] { _handlers.RunOpen(); });
-    callbacks.didClose = Posted([this] { CloseVideo(); });
+    callbacks.willLogImpression = _mainThread.Deferred([this] { _handlers.RunOpen(); });
+    callbacks.didClose = _mainThread.Deferred([this] { CloseVideo(); });
     callbacks.failedToShow = [this] { AbandonVideo(); };
     callbacks.screenDestroyed = [this] { CloseDestroyed(video); };
     callbacks.complete = [this] { _handlers.RunReward(); };
@@ -96,10 +96,6 @@ void _AdsFacebook::CloseDestroyed(const std::unique_ptr<SecondAdNetwork::Ad>& ad
     if (!_handlers.CloseAdsHandler) return;
     _handlers.RunClose();
     ad->Dispose();
-}
-
-Action _AdsFacebook::Posted(Action work) const {
-    return [&mainThread = _mainThread, work = std::move(work)] { mainThread.Post(work); };
 }
 
 }  // namespace inkpaw

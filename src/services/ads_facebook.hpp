@@ -34,7 +34,6 @@ private:
     void CloseVideo();
     void AbandonVideo();
     void CloseDestroyed(const std::unique_ptr<SecondAdNetwork::Ad>& ad);
-    Action Posted(Action work) const;
 
     std::unique_ptr<SecondAdNetwork::Ad> inter;
     std::unique_ptr<SecondAdNetwork::Ad> video;

@@ -16,6 +16,7 @@ private:
     int _numWinLevelShowRate = 5;
 };
 
+/// Empty, since `_DataGame` decides when a player is welcomed back.
 class _ConditionShowPoupWelcomeBack {};
 
 }  // namespace inkpaw

@@ -20,6 +20,7 @@ struct _IDAds {
     static _IDAds Read(const Config& config);
 };
 
+/// A marker for whatever shows interstitials.
 class _IInterShowable {};
 
 }  // namespace inkpaw

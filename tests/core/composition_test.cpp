@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "core/fps_label_starter.hpp"
+#include "core/game_settings_installer.hpp"
 #include "core/scaler_game_object.hpp"
 #include "drawing/create_mesh.hpp"
+#include "platform/storage/assets.hpp"
 #include "platform/widgets/fps_overlay.hpp"
 #include "support/levels.hpp"
+#include "support/paths.hpp"
 #include "world/cat/cat_states.hpp"
 
 namespace inkpaw {
@@ -23,6 +26,18 @@ TEST(Composition, TheSceneHasOneFrameRateOverlay) {
     const auto overlays = game.scene().FindAllOfType<FpsOverlay>();
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(overlays[0]->gameObject().name, "FPS Label");
+}
+
+TEST(Composition, ALineSettingThatIsBoundAlreadyIsLeftAlone) {
+    Assets assets{SourceDir() / "assets"};
+    _GameSettingsInstaller installer{assets};
+    _LineStateDrawing::Settings earlier;
+    Container container;
+    container.BindInstance<_LineStateDrawing::Settings>(earlier);
+    installer.InstallBindings(container);
+    EXPECT_EQ(&container.Resolve<_LineStateDrawing::Settings>(), &earlier);
+    EXPECT_EQ(&container.Resolve<_LineStateEndDraw::Settings>(),
+              &installer.lineFacadeSettings.lineeEndDrawLineSettings);
 }
 
 }  // namespace

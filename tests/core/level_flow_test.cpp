@@ -58,5 +58,26 @@ TEST(LevelFlow, TheLastLevelOpensAgainOnceWonAndPaysOnlyOnce) {
     game.RunUntil(IsWon);
 }
 
+TEST(LevelFlow, OnlyTheTeachingLevelsOpenWithTheirHint) {
+    TestLevel level = levels::Floor();
+    level.hint = {.dataListLineHints = {{{{0, 0}, {1, 0}, {1, 1}}}}};
+    Game game{level};
+    std::vector<int> hinted;
+    for (int index = 0; index < 8; ++index) {
+        game.OpenLevel(index);
+        if (game.scene().Find("Hint Line")) hinted.push_back(index);
+    }
+    EXPECT_THAT(hinted, testing::ElementsAre(0, 1, 3, 4));
+}
+
+TEST(LevelFlow, AChangeOfSkinWaitsUntilTheCatIsOutOfItsGiftBox) {
+    Game game{GameOptions{.isOnline = false, .levels = {levels::GiftBox(), levels::ShallowPool()}}};
+    game.OpenLevel(0);
+    game.Get<_GameController>().changeSkinCatHandler();
+    EXPECT_TRUE(game.Get<_GameController>().isChangeSkineCat);
+    game.OpenLevel(1);
+    EXPECT_FALSE(game.Get<_GameController>().isChangeSkineCat);
+}
+
 }  // namespace
 }  // namespace inkpaw

@@ -1,5 +1,7 @@
 #include "data/data_game.hpp"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +63,15 @@ TEST(DataGame, ProgressSurvivesARestart) {
     EXPECT_THAT(second.data.dataSkin(), ElementsAre(1, 2, 3, 0));
     EXPECT_THAT(second.byVideo.listMapOpenByVideo, ElementsAre(9, 7));
     EXPECT_THAT(second.byVideo.listMapWinByOpenVideo, ElementsAre(7));
+}
+
+TEST(DataGame, CoinsStopAtTheLargestCountInsteadOfWrapping) {
+    const TempDir dir;
+    Launch launch{dir};
+    constexpr int kMost = std::numeric_limits<int>::max();
+    launch.data.SetNumCoin(kMost - 10);
+    launch.data.PlusCoinInGame(50);
+    EXPECT_EQ(launch.running.getNumCoin(), kMost);
 }
 
 TEST(DataGame, OnlyTheSecondLaunchOfADayWelcomesBack) {

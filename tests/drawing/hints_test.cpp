@@ -110,6 +110,16 @@ TEST(LineHint, AnEarlyStrokeOnATeachingLevelIsOrdinaryAndDismissesTheHint) {
     EXPECT_FALSE(game.Reaches(AwaitsHint, 12s));
 }
 
+TEST(LineHint, OfOneOrTwoPointsIsStillPlayedOut) {
+    Game game{WithHints({{{0, 1}}, {{0, 1}, {1, 1}}}), kFreeHintLevel};
+    for (int hint = 0; hint < 2; ++hint) {
+        game.RunUntil(AwaitsHint);
+        Tap(game);
+    }
+    game.Wait(8s);
+    EXPECT_EQ(game.PlayState(), EnableDraw);
+}
+
 TEST(LineHint, HooksOntoAHingeAndFallsFasterOnSomeLevels) {
     TestLevel level = WithHints({kSquare});
     level.map.listPosAxisSingles = Corners{{0.3f, 1.3f}};

@@ -4,6 +4,7 @@
 #include "drawing/line_manager.hpp"
 #include "drawing/line_view.hpp"
 #include "drawing/playground.hpp"
+#include "platform/base/log.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/picture.hpp"
 
@@ -246,6 +247,18 @@ TEST(Refusal, ResumingDoesNotDropAFadingLine) {
     EXPECT_EQ(game.Shapes(), 0);
 }
 
+TEST(Refusal, AFadingShapeStandsInNoStrokesWay) {
+    Game game{WithPillar()};
+    game.DrawLoop({0, 1}, 0.8f);
+    game.RunFrames(3);
+    ASSERT_EQ(game.Get<_GameController>().stateDrawLine, _StateDrawLine::DisbaleLine);
+    Flick(game, {{1.4f, 1}, {1.1f, 1.3f}, {0.5f, 1.1f}, {0.7f, 0.7f}});
+    game.Wait(0.3s);
+    EXPECT_THAT(Lines(game), SizeIs(2));
+    EXPECT_TRUE(NewestLine(game).isSolid());
+    EXPECT_THAT(OutlineOf(NewestLine(game)).positions(), SizeIs(4));
+}
+
 TEST(Ball, FormsOnAHoldFollowsTheFingerAndDrops) {
     Game game{Playground()};
     game.Press({0, 1});
@@ -398,6 +411,20 @@ TEST(Skins, TheChosenFillAndRainbowAreWornAndAMissingTraceIsAnError) {
     game.toleratesErrors = true;
     ExpectDrawingGoesOn(game);
     EXPECT_EQ(game.Errors(), 1);
+}
+
+TEST(Skins, OnlyTheSparklingTraceHasAnObjectAndAllLinesShareIt) {
+    Game game{Playground()};
+    auto& view = game.Get<_LineView>();
+    const GameObject* sparkle = view.GetTraceParticleLine(1);
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->transform().parent()->gameObject().name, "LineFacadeClone");
+    EXPECT_EQ(view.GetTraceParticleLine(1), sparkle);
+
+    std::string logged;
+    const LogCapture capture{[&](LogLevel, std::string_view line) { logged = line; }};
+    EXPECT_EQ(view.GetTraceParticleLine(2), nullptr);
+    EXPECT_EQ(logged, "index does not correspond to data traces");
 }
 
 }  // namespace

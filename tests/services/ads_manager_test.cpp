@@ -247,6 +247,24 @@ TEST(IdleWatcher, StaysOffWithoutARecordThatEnablesIt) {
     }
 }
 
+TEST(Banner, ShowsInTheMenuAndLeavesWithIt) {
+    AdsInMenu ads;
+    EXPECT_TRUE(ads.clients.ads.isBannerShown);
+    ads.game.ClickWhenReady("play");
+    EXPECT_FALSE(ads.clients.ads.isBannerShown);
+}
+
+TEST(Loading, AsksOnlyForMissingAdsAndForVideosOnlyTheFirstNetwork) {
+    AdsInMenu ads;
+    AdScript& script = ads.clients.ads;
+    script.ready = {"set1-interstitial"};
+    script.loads.clear();
+    ads.manager().LoadInter();
+    ads.manager().LoadVideo();
+    EXPECT_EQ(script.loads,
+              (std::map<std::string, int>{{"first-interstitial", 1}, {"set2-interstitial", 1}, {"first-video", 1}}));
+}
+
 TEST(SocialService, IsActivatedOnceReadyAndPausesTheGameWhileItCoversIt) {
     AdsInMenu ads;
     ScriptedEvents& social = ads.clients.events;

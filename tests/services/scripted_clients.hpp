@@ -23,6 +23,7 @@ struct AdScript {
     std::map<std::string, int> loads;
     std::vector<std::string> shown;
     std::map<AdEvent, Action> eventsOfLastShown;
+    bool isBannerShown = false;
 
     void Raise(AdEvent event) const { RunIfSet(eventsOfLastShown.at(event)); }
 };
@@ -61,17 +62,22 @@ private:
 };
 
 struct ScriptedFirstNetwork final : FirstAdNetwork {
-    struct UnseenBanner final : Banner {
+    struct ScriptedBanner final : Banner {
+        explicit ScriptedBanner(AdScript& adScript) : script(adScript) {}
         void Load() override {}
-        void Show() override {}
-        void Hide() override {}
+        void Show() override { script.isBannerShown = true; }
+        void Hide() override { script.isBannerShown = false; }
+
+        AdScript& script;
     };
 
     explicit ScriptedFirstNetwork(AdScript& adScript) : script(adScript) {}
 
     void Initialize(Action onComplete) override { onComplete(); }
     void SetConsent(Partner partner, bool isGiven) override { consents[partner] = isGiven; }
-    std::unique_ptr<Banner> CreateBanner(const std::string&) override { return std::make_unique<UnseenBanner>(); }
+    std::unique_ptr<Banner> CreateBanner(const std::string&) override {
+        return std::make_unique<ScriptedBanner>(script);
+    }
     std::unique_ptr<Ad> CreateRewarded(const std::string& id, Events events) override {
         return CreateInterstitial(id, events);
     }

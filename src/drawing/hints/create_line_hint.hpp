@@ -19,8 +19,7 @@ class _GameController;
 class _INumMapConvertable;
 class _LoadLineHint;
 
-/// Shows a level's hints one after the other, each as a dashed outline with a hand, and waits for the player to draw
-/// it.
+/// Shows a level's hints in turn, each as a dashed outline with a hand, and waits for the player to draw each.
 class _CreateLineHint : public Component {
 public:
     static _CreateLineHint& Build(GameObject& object, _FileLineHint fileLineHint);

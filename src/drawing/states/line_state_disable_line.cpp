@@ -20,7 +20,8 @@ void _LineStateDisableLine::Inject(Container& container) {
                    _scheduler);
 }
 
-// The player may draw again while this line fades, so it must not block, refuse or keep a hinge from the next one.
+// The player may draw again while this line fades. It must not block or refuse the next one, nor keep from it a hinge
+// or elements, which all strokes share.
 void _LineStateDisableLine::Enter() {
     _lineRigidbody->ReleaseHinges();
     _lineRigidbody->SetTypeBody(true);

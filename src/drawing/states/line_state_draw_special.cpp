@@ -41,12 +41,12 @@ void _LineStateDrawSpecial::Enter() {
     Transform& ball = _lineFacade->mytrf();
     ball.SetPosition(_createLineHint->awaitedHint() ? _createLineHint->posLineHintCircle()
                                                     : _gameController->cameraController().posMouse());
-    ball.SetLocalScale(_settings->vtScale);
-    _lineCollider->SetTriggerCircleCollider(true);
     _lineCollider->SetColliderLine(_TypeColliderLine::OnlyCircleCollider);
+    _lineCollider->SetTriggerCircleCollider(true);
     _lineMeshController->meshFilter().mesh = _settings->meshSphere;
-    _lineMeshController->SetMaterialLine();
     _createCircleLine->ListDrawCicleLine(kBallRadius, _lineRenderer->lineRenderer());
+    ball.SetLocalScale(_settings->vtScale);
+    _lineMeshController->SetMaterialLine();
     _lineRigidbody->rigid().SetType(BodyType::Kinematic);
 }
 

@@ -61,15 +61,16 @@ bool _LineStateEndDraw::Trim() {
 }
 
 void _LineStateEndDraw::CreateFill() {
-    _lineFacade->DisableAllElementInList();
-    _lineMeshController->CreateMeshFill();
-    _lineFacade->SetInFront(false);
-    _lineCollider->SetTriggerPolygon(true);
-    _lineCollider->SetColliderLine(_TypeColliderLine::OnlyPolygonCollider);
     _lineRigidbody->SetTypeBody(false);
     _lineRigidbody->rigid().SetGravityScale(0.0f);
+    _lineCollider->SetColliderLine(_TypeColliderLine::OnlyPolygonCollider);
+    _lineMeshController->CreateMeshFill();
+    _lineFacade->SetInFront(false);
+    _lineFacade->DisableAllElementInList();
+
     _lineView->WaitPlayerStartDraw();
     _lineManager->SubscribeDisableLine();
+    _lineCollider->SetTriggerPolygon(true);
     _scheduler->Run(WaitOutTimeCheckCollision(), _lineFacade->scope());
 }
 

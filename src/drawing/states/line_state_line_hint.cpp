@@ -40,6 +40,11 @@ void _LineStateLineHint::Enter() {
     _lineRigidbody->SetTypeBody(true);
     _lineFacade->mytrf().SetLocalScale(_settings->scaleLineDefault);
     _lineFacade->DisableAllElementInList();
+
+    LineRenderer& outline = _lineRenderer->lineRenderer();
+    outline.SetPositionCount(0);
+    outline.useWorldSpace = true;
+    outline.loop = true;
     _lineFacade->InActiveLineError();
     CreateLintHint();
     _createLineHint->MarkDrawn();
@@ -48,16 +53,16 @@ void _LineStateLineHint::Enter() {
 void _LineStateLineHint::CreateLintHint() {
     _lineFacade->mytrf().SetPosition(_createLineHint->posLineHintCircle());
     LineRenderer& outline = _lineRenderer->lineRenderer();
-    outline.loop = true;
     outline.SetPositions(_createLineHint->arrayPointsHint);
     _lineMeshController->CreateMeshFill();
     _lineCollider->SetTriggerPolygon(false);
     _lineCollider->SetColliderLine(_TypeColliderLine::OnlyPolygonCollider);
-    _lineRigidbody->SetTypeBody(false);
     _lineFacade->SetInFront(false);
 
     _lineManager->SubscribeDisableLine();
     _lineView->WaitPlayerStartDraw();
+    _lineRigidbody->SetTypeBody(false);
+    outline.useWorldSpace = false;
     _createLineHint->InActiveLineHint();
     _scheduler->Run(WaitOutTimeCheckCollision(), _lineFacade->scope());
 }

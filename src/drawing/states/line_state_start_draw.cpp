@@ -24,12 +24,13 @@ void _LineStateStartDraw::Tick() {
     _lineRigidbody->SetTypeBody(true);
     _lineFacade->mytrf().SetLocalScale(_settings->scaleLineDefault);
     _lineFacade->SetInFront(true);
+
+    LineRenderer& outline = _lineRenderer->lineRenderer();
+    outline.SetPositionCount(1);
+    outline.loop = false;
     _lineRenderer->SetColorAndMaterialLine(false);
 
     const Vector2 finger = _gameController->cameraController().posMouse();
-    LineRenderer& outline = _lineRenderer->lineRenderer();
-    outline.loop = false;
-    outline.SetPositionCount(1);
     outline.SetPosition(0, finger);
     _lineFacade->AddElementListPoinsLIne(finger);
     _lineManager->ChangeStateDrawLine(_StateDrawLine::Drawing);

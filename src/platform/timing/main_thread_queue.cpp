@@ -9,6 +9,10 @@ void MainThreadQueue::Post(Action action) {
     _posted.push_back(std::move(action));
 }
 
+Action MainThreadQueue::Deferred(Action action) {
+    return [this, action = std::move(action)] { Post(action); };
+}
+
 void MainThreadQueue::Drain() {
     std::vector<Action> due;
     {

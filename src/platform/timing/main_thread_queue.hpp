@@ -15,6 +15,8 @@ public:
     explicit MainThreadQueue(Faults& faults) : _faults(faults) {}
 
     void Post(Action action);
+    /// A callback for any thread, which posts `action` each time it is called.
+    Action Deferred(Action action);
     void Drain();
 
 private:

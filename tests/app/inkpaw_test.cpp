@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/process.hpp"
+#include "drawing/hints/create_line_hint.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/widgets/button.hpp"
+#include "platform/widgets/event_system.hpp"
+#include "support/game.hpp"
+#include "support/paths.hpp"
+
+namespace inkpaw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Screen kScreen{{360, 640}};
+
+fs::path Program() {
+    return fs::read_symlink("/proc/self/exe").replace_filename("inkpaw");
+}
+
+std::string TextOf(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream{file}.rdbuf();
+    return text.str();
+}
+
+/// Does `attempt` again and again, until the file holds `wanted` or a slow machine would have been done long since.
+bool Appears(const fs::path& file, std::string_view wanted, const std::function<void()>& attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (TextOf(file).find(wanted) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        attempt();
+    }
+    return true;
+}
+
+/// The xdotool commands that drag the mouse through these screen pixels.
+std::string Gesture(const std::vector<Vector2>& pixels) {
+    std::string commands;
+    for (const Vector2& pixel : pixels) {
+        commands += fmt::format("mousemove --window %1 {:.0f} {:.0f} {} sleep 0.1 ", pixel.x, kScreen.size.y - pixel.y,
+                                &pixel == &pixels.front() ? "mousedown 1" : "");
+    }
+    return commands + "mouseup 1";
+}
+
+struct FirstMoves {
+    std::string play;
+    std::string hint;
+};
+
+/// Asks the same game, without a window, where the Play button and the first hint are.
+FirstMoves Rehearse() {
+    Game game{GameOptions{.screen = kScreen}};
+    const std::vector<Button*> buttons = game.Get<EventSystem>().ReachableButtons();
+    const Vector2 play = (*std::ranges::find(buttons, "play", &Button::name))->transform().position();
+    game.OpenLevel(0);
+    std::vector<Vector2> outline = game.Get<_CreateLineHint>().arrayPointsHint;
+    for (Vector2& point : outline) point = game.Get<Camera>().WorldToScreenPoint(point);
+    return {Gesture({play}), Gesture(outline)};
+}
+
+TEST(RealWindow, TheFirstLevelIsWonWithTheMouseAndSaved) {
+    const FirstMoves moves = Rehearse();
+    const TempDir folder;
+    const fs::path displayFile = folder.path() / "display";
+    const fs::path events = folder.path() / "events.jsonl";
+
+    const Process server{fmt::format("Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >'{}'", displayFile.string())};
+    ASSERT_TRUE(Appears(displayFile, "\n", [] { std::this_thread::sleep_for(50ms); }));
+    const std::string onDisplay = fmt::format(
+        "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy DISPLAY=:{}", std::stoi(TextOf(displayFile)));
+    Process game{fmt::format("{} '{}' --screen {}x{} --data-dir '{}'", onDisplay, Program().string(), kScreen.size.x,
+                             kScreen.size.y, folder.path().string())};
+    const auto perform = [&](const std::string& gesture, int restSeconds) {
+        Process{fmt::format("{} xdotool search --name '^Inkpaw$' {}", onDisplay, gesture)}.Wait();
+        std::this_thread::sleep_for(std::chrono::seconds{restSeconds});
+    };
+
+    ASSERT_TRUE(Appears(events, "start_map", [&] { perform(moves.play, 3); }));
+    ASSERT_TRUE(Appears(events, "win_map", [&] { perform(moves.hint, 8); }));
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_EQ(Game{GameOptions{.dataDir = folder.path()}}.MaxLevel(), 1);
+}
+
+TEST(StartUp, AFaultGivesOneClearLineAndANonZeroStatus) {
+    const TempDir folder;
+    const fs::path errors = folder.path() / "errors";
+    const fs::path withoutAssets = folder.path() / "inkpaw";
+    fs::copy_file(Program(), withoutAssets);
+
+    struct Case {
+        fs::path program;
+        std::string options;
+        std::string named;
+    };
+    const Case cases[] = {{Program(), "--screen big", "--screen"},
+                          {Program(), "--speed 2", "--speed"},
+                          {Program(), "--data-dir /dev/null/saves", "/dev/null/saves"},
+                          {withoutAssets, "", "settings.json"}};
+    for (const Case& fault : cases) {
+        EXPECT_EQ(Process{fmt::format("'{}' {} 2>'{}'", fault.program.string(), fault.options, errors.string())}.Wait(),
+                  1);
+        const std::string said = TextOf(errors);
+        EXPECT_THAT(said, testing::HasSubstr(fault.named));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+}  // namespace
+}  // namespace inkpaw

@@ -38,6 +38,7 @@ EditingScene::EditingScene(const SceneDescription& description, Assets& assets, 
     AddTools(description, dataFolder);
     for (const SceneObject& object : description.objects) Add(object);
     _finishMarker->transform().SetPosition(description.finish.value_or(CatPosition()));
+    writer()._posFinishCat = _finishMarker->transform().position();
 }
 
 void EditingScene::AddTools(const SceneDescription& description, const std::filesystem::path& dataFolder) {
@@ -74,6 +75,10 @@ _LoadMapInEditor& EditingScene::loader() const {
 
 _SaveLineHint& EditingScene::hintWriter() const {
     return _hints->Get<_SaveLineHint>();
+}
+
+bool EditingScene::hasOwnFinish() const {
+    return writer().hasFinishMarker() && Rounded(_finishMarker->transform().position()) != Rounded(CatPosition());
 }
 
 std::vector<GameObject*> EditingScene::objects() const {
@@ -146,8 +151,7 @@ SceneDescription EditingScene::ToDescription() const {
         .distanceWaterFinish = settings._distanceWaterFinish,
         .hints = hintWriter()._tableListDataPosLineHint,
     };
-    const Vector2 finish = Rounded(_finishMarker->transform().position());
-    if (settings.hasFinishMarker() && finish != Rounded(CatPosition())) description.finish = finish;
+    if (hasOwnFinish()) description.finish = _finishMarker->transform().position();
     for (const GameObject* object : objects()) description.objects.push_back(Describe(*object));
     return description;
 }

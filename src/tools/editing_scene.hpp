@@ -29,6 +29,8 @@ public:
     _LoadMapInEditor& loader() const;
     _SaveLineHint& hintWriter() const;
     GameObject& finishMarker() const { return *_finishMarker; }
+    /// Whether the level has a cat that goes somewhere else on a win.
+    bool hasOwnFinish() const;
 
     /// The level's objects, those that are switched off included.
     std::vector<GameObject*> objects() const;

@@ -10,7 +10,6 @@
 #include "platform/render/polygon.hpp"
 #include "tools/editing_scene.hpp"
 #include "tools/editor/object_edits.hpp"
-#include "tools/save_map.hpp"
 
 namespace inkpaw {
 namespace {
@@ -35,9 +34,10 @@ bool Encloses(const std::vector<Vector2>& outline, Vector2 point) {
     return isInside;
 }
 
-GameObject* ObjectAt(const EditingScene& scene, Vector2 point) {
+GameObject* ObjectAt(const EditingScene& scene, const GameObject* selected, Vector2 point) {
     std::vector<GameObject*> candidates = scene.objects();
-    if (scene.writer().hasFinishMarker()) candidates.push_back(&scene.finishMarker());
+    // A marker that stands right on the cat would take the clicks that are meant for it.
+    if (scene.hasOwnFinish() || selected == &scene.finishMarker()) candidates.push_back(&scene.finishMarker());
     if (scene.hintShape()) candidates.push_back(scene.hintShape());
 
     GameObject* smallest = nullptr;
@@ -104,7 +104,7 @@ Vector2 Manipulator::Snapped(Vector2 point) const {
 void Manipulator::Press(const EditingScene& scene, Vector2 point) {
     std::optional<Grip> grip = GripAt(point);
     if (!grip) {
-        Select(ObjectAt(scene, point));
+        Select(ObjectAt(scene, selected(), point));
         if (!_selected) return;
         grip = Grip{Grip::Kind::Body, Describe(*_selected).position};
     }

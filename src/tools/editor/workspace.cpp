@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 SceneDescription StartingScene() {
-    return {.objects = {
+    return {.finish = Vector2{0.0f, -2.4f},
+            .objects = {
                 {.tag = _TagInGame::Cat, .position = {-1.8f, -2.4f}},
                 {.tag = _TagInGame::Ground, .position = {0.0f, -13.0f}, .size = {30.0f, 20.0f}},
             }};

@@ -30,6 +30,9 @@ constexpr float kLogHeight = 130.0f;
 /// A control leaves this much of its row to its label.
 constexpr float kLabelWidth = 150.0f;
 constexpr float kToolBarGap = 24.0f;
+/// This long after the last event nothing moves any more but a text cursor, and the window may rest.
+constexpr int kFramesToSettle = 15;
+constexpr int kIdleMilliseconds = 400;
 
 template <class Contents>
 void ShowPane(const char* name, const Rect& area, ImGuiWindowFlags flags, Contents contents) {
@@ -69,6 +72,7 @@ void EditorWindow::Run() {
     FramePacer pacer{FramePacer::Clock::now()};
     while (!_isClosed) {
         std::this_thread::sleep_until(pacer.nextFrame());
+        if (!_editor.play && _quietFrames >= kFramesToSettle) SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
         TakeEvents();
         for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0 && _editor.play; --due) {
             _editor.play->engine().Step(_input.TakeFrame());
@@ -88,12 +92,12 @@ void EditorWindow::Run() {
 }
 
 void EditorWindow::TakeEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    _quietFrames = std::min(_quietFrames + 1, kFramesToSettle);
+    for (SDL_Event event; !_gui.needsFrame() && SDL_PollEvent(&event) != 0;) {
+        _quietFrames = 0;
         _gui.TakeEvent(event);
         if (event.type == SDL_QUIT) _editor.workspace.RequestDrop([this] { _isClosed = true; });
         if (_editor.play && !_dialogs.isShowing()) QueueEvent(event, _window, gameViewport(), Screen{}, _input);
-        // ImGui sees only the state at each frame, and would miss a key that went down and up in between.
-        if (event.type == SDL_KEYDOWN && event.key.repeat == 0) break;
     }
 }
 

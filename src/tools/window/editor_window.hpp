@@ -48,6 +48,7 @@ private:
     HintPanel _hintPanel;
     LoaderPanel _loaderPanel;
     std::string _title;
+    int _quietFrames = 0;
     bool _isClosed = false;
 };
 

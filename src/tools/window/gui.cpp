@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
@@ -36,6 +37,7 @@ void ApplyStyle() {
     Paint(palette::kCream, {ImGuiCol_Text});
     Paint(kDimText, {ImGuiCol_TextDisabled});
     Paint(palette::kTeal, {ImGuiCol_CheckMark});
+    Paint(kPanel.WithAlpha(0.6f), {ImGuiCol_ModalWindowDimBg});
     Paint(kPanel, {ImGuiCol_WindowBg, ImGuiCol_PopupBg});
     Paint(kField, {ImGuiCol_FrameBg, ImGuiCol_Tab, ImGuiCol_Separator});
     Paint(kControl,
@@ -64,11 +66,19 @@ Gui::~Gui() {
 
 void Gui::TakeEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
+    if (event.type == SDL_MOUSEMOTION) _mouse = Vector2{event.motion.x, event.motion.y};
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) _isControlDown = (event.key.keysym.mod & KMOD_CTRL) != 0;
+    const bool isButton = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP;
+    _needsFrame = isButton || (event.type == SDL_KEYDOWN && event.key.repeat == 0);
 }
 
 void Gui::BeginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend reads the devices as they are now, which may be ahead of the events.
+    ImGui::GetIO().KeyCtrl = _isControlDown;
+    if (_mouse) ImGui::GetIO().MousePos = controls::ToIm(*_mouse);
+    _needsFrame = false;
     ImGui::NewFrame();
 }
 

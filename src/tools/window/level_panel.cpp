@@ -55,11 +55,11 @@ void ShowLevelWriter(Editor& editor) {
 
     Heading("Write the level file");
     ImGui::LabelText("Cat's finish", "%.3f, %.3f", writer._posFinishCat.x, writer._posFinishCat.y);
+    ShowButtons(editor, writer);
     const Vector2 marker = editor.scene().finishMarker().transform().position();
     if (writer.hasFinishMarker() && writer._posFinishCat != marker) {
         Note("The finish marker stands elsewhere. GetPosFinishCat reads it.", palette::kGinger);
     }
-    ShowButtons(editor, writer);
 }
 
 }  // namespace inkpaw

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 // The contents of the editor's side panels and of the inspector's tabs. Each keeps only what is being typed into it.

@@ -96,11 +96,11 @@ void SceneView::TakeMouse(Editor& editor) {
     Manipulator& manipulator = editor.manipulator;
     manipulator.reach = kReach / pixelsPerUnit();
     if (ImGui::IsItemClicked(ImGuiMouseButton_Left)) manipulator.Press(editor.scene(), ToWorld(mouse));
-    if (!ImGui::IsItemActive() || !ImGui::IsMousePosValid()) return manipulator.Release();
+    if (ImGui::IsMousePosValid()) manipulator.Drag(ToWorld(mouse));
+    if (ImGui::IsMouseDown(ImGuiMouseButton_Left)) return;
 
-    if (ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
-        manipulator.Drag(ToWorld(mouse));
-    } else if (!ImGui::IsItemActivated()) {
+    manipulator.Release();
+    if (ImGui::IsItemActive() && !ImGui::IsItemActivated()) {
         _centre -= ToWorld(mouse) - ToWorld(mouse - FromIm(io.MouseDelta));
     }
 }

@@ -1,10 +1,12 @@
 #include "tools/load_map_in_editor.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/convert_to_number.hpp"
+#include "data/generated_resolver.hpp"
 #include "data/record_file.hpp"
 #include "data/setup_message_pack_aot.hpp"
 #include "platform/base/log.hpp"
@@ -50,10 +52,26 @@ void ShowOrHide(GameObject* object, const std::optional<Element>& element,
     if (element) PlaceIfThere(object, *element.*info);
 }
 
+/// The encoded form lines up every number of the record, however deep it lies.
+bool IsFinite(const _DataMap& map) {
+    using Kind = MessagePackReader::Kind;
+    MessagePackWriter writer;
+    Encode(writer, map);
+    for (MessagePackReader reader{writer.bytes()}; !reader.rest().empty();) {
+        if (reader.nextKind() == Kind::Array) {
+            reader.ReadArrayHeader();
+        } else if (reader.nextKind() != Kind::Float) {
+            reader.Skip();
+        } else if (!std::isfinite(reader.ReadFloat())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Throws for what would stop a load halfway.
 void Validate(const _DataMap& map) {
-    // Only a record that holds something which is not a number differs from its own copy.
-    if (map != _DataMap{map}) throw std::runtime_error("the level holds a value that is not a number");
+    if (!IsFinite(map)) throw std::runtime_error("the level holds a number that is not finite");
     RequireTheme(map.typeThemeTexture);
     for (const _DataSpline& shape : OrEmpty(map.dataSplinesShapeInScene)) ToSpline(shape);
     for (const _DataAxis& axis : OrEmpty(map.dataAxises)) {

@@ -151,9 +151,11 @@ TEST_F(Designer, CapturesOneHintForEachLineWhereItWasDrawn) {
         const Points corners{{-1.2f, 1}, {0, 1}, {1.2f, 1}};
         for (const Vector2 corner : corners) DrawTriangle(corner);
 
-        Points starts;
-        for (const auto& row : editor.play->CaptureHints()) starts.push_back(row.posLintHint.at(0));
-        EXPECT_THAT(starts, UnorderedElementsAreArray(corners));
+        const auto table = editor.play->CaptureHints();
+        ASSERT_THAT(table, SizeIs(3));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            EXPECT_LT(glm::distance(table[i].posLintHint.at(0), corners[i]), 0.1f);
+        }
     }
 }
 

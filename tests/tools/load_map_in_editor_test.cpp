@@ -103,8 +103,11 @@ TEST_F(LevelLoader, ADamagedFileChangesNothing) {
     shortList.dataAxises->front().dataSpline->heightDotSpline->pop_back();
     _DataMap notANumber = full;
     notANumber.infoDuck->pos.x = std::nanf("");
+    _DataMap endless = full;
+    endless.infowoodMap1s->back().pos.y = INFINITY;
 
-    for (const Bytes& file : {cut, ToFileBytes(shortList), ToFileBytes(notANumber), ToFileBytes(_DataLineHint{})}) {
+    for (const Bytes& file :
+         {cut, ToFileBytes(shortList), ToFileBytes(notANumber), ToFileBytes(endless), ToFileBytes(_DataLineHint{})}) {
         EXPECT_THAT([&] { Load(file); }, FailsWith("level file 12 is damaged"));
         EXPECT_FALSE(workspace.hasUnsavedWork());
         EXPECT_FALSE(workspace.ResaveLevel());

@@ -80,7 +80,7 @@ public:
     float AsFloat() const {
         if (!_value.is_number()) Fail("must be a number");
         if (std::abs(_value.get<double>()) > kLargestNumber) Fail("is too large");
-        return _value.get<float>();
+        return Rounded(_value.get<float>());
     }
 
     Vector2 AsVector() const {
@@ -145,7 +145,7 @@ Spline ReadSpline(const Node& list) {
 }
 
 void ReadPose(Node& node, SceneObject& object) {
-    if (const auto rotation = node.Find("rotation")) object.rotation = rotation->AsFloat();
+    if (const auto rotation = node.Find("rotation")) object.rotation = RoundedAngle(rotation->AsFloat());
     if (const auto scale = node.Find("scale")) object.scale = scale->AsVector();
     if (const auto facing = node.Find("facing")) object.facesLeft = facing->AsOneOf(choices::kFacings);
 }

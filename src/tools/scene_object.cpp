@@ -59,19 +59,19 @@ SplineShape& ShapeOf(const GameObject& object) {
 
 void DescribePose(const GameObject& object, SceneObject& description) {
     const Affine axes = Affine::From({}, object.transform().rotation(), Vector2{1.0f});
-    description.rotation = Rounded(glm::degrees(std::atan2(-axes.y.x, axes.y.y)));
-    if (description.rotation == -180.0f) description.rotation = 180.0f;
+    description.rotation = RoundedAngle(glm::degrees(std::atan2(-axes.y.x, axes.y.y)));
     description.scale = Rounded(Vector2{object.transform().localScale()});
     description.facesLeft = description.tag == _TagInGame::BoxMilk
-                                ? !_SaveMap::CheckIsRight(*FirstChild(object).Get<SpriteRenderer>().sprite)
+                                ? _SaveMap::CheckIsRight(*FirstChild(object).Get<SpriteRenderer>().sprite)
                                 : Cross(axes.x, axes.y) < 0.0f;
 }
 
 void ApplyPose(const SceneObject& description, GameObject& object) {
     Quaternion rotation = RotationZ(description.rotation);
     if (description.tag == _TagInGame::BoxMilk) {
+        // Its pictures are named for the side of the screen that it stands on, and it pours away from that.
         FirstChild(object).Get<SpriteRenderer>().sprite =
-            &object.assets().GetPicture(description.facesLeft ? "world/milk_left" : "world/milk_right");
+            &object.assets().GetPicture(description.facesLeft ? "world/milk_right" : "world/milk_left");
     } else if (description.facesLeft) {
         rotation *= kHalfTurnAboutY;
     }
@@ -168,6 +168,11 @@ float Rounded(float value) {
 
 Vector2 Rounded(Vector2 value) {
     return {Rounded(value.x), Rounded(value.y)};
+}
+
+float RoundedAngle(float degrees) {
+    const float angle = Rounded(std::remainder(degrees, 360.0f));
+    return angle == -180.0f ? 180.0f : angle;
 }
 
 std::vector<Vector2> PositionsOf(const Spline& spline) {

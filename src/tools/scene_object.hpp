@@ -72,6 +72,8 @@ void Apply(const SceneObject& description, GameObject& object);
 /// To the thousandth, which is the precision of a scene file.
 float Rounded(float value);
 Vector2 Rounded(Vector2 value);
+/// Also brings it above -180 and up to 180.
+float RoundedAngle(float degrees);
 
 std::vector<Vector2> PositionsOf(const Spline& spline);
 void SetNoDrawPoints(GameObject& area, std::span<const Vector2> points);

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(LevelLoader, AnUneditedLevelComesBackTheSameFromTheRecordAndFromTheScene) {
     _DataMap milk = levels::ThirstyDog().map;
-    milk.dataBoxMilk->isRight = false;
+    milk.dataBoxMilk->isRight = true;
     for (_DataMap level : {full, levels::DonutRamp().map, levels::BullDogOnASeesaw().map, milk}) {
         Load(ToFileBytes(level));
         EXPECT_FALSE(workspace.hasUnsavedWork());

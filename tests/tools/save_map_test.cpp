@@ -90,8 +90,8 @@ TEST_F(LevelWriter, AnObjectIsWrittenOnlyInItsOwnKindOfLevel) {
     EXPECT_THAT(errors, ElementsAre("gameobject bullDog just only exist with type cat_pitbull"));
 
     const std::string thirsty = R"("mainCharacter": "ThirstyDog")";
-    EXPECT_TRUE(Save(thirsty, R"({"tag": "BoxMilk"})").dataBoxMilk.value().isRight);
-    EXPECT_FALSE(Save(thirsty, R"({"tag": "BoxMilk", "facing": "left"})").dataBoxMilk.value().isRight);
+    EXPECT_FALSE(Save(thirsty, R"({"tag": "BoxMilk"})").dataBoxMilk.value().isRight);
+    EXPECT_TRUE(Save(thirsty, R"({"tag": "BoxMilk", "facing": "left"})").dataBoxMilk.value().isRight);
     EXPECT_FALSE(Save(R"("cat": "Rain")", R"({"tag": "Cat"}, {"tag": "BoxMilk"})").dataBoxMilk);
     EXPECT_THAT(errors, ElementsAre("box milk have just only type main character is thirsty Dog"));
 

@@ -1,7 +1,5 @@
 #include "tools/editor/object_edits.hpp"
 
-#include <cmath>
-
 #include <glm/common.hpp>
 
 #include "platform/physics/collider.hpp"
@@ -91,7 +89,7 @@ void MoveBy(SceneObject& object, Vector2 offset) {
 
 void TurnBy(SceneObject& object, float degrees) {
     if (!object.points.empty()) return MapPoints(object, Affine::From({}, RotationZ(degrees), Vector2{1.0f}));
-    object.rotation = Rounded(std::remainder(object.rotation + degrees, 360.0f));
+    object.rotation = RoundedAngle(object.rotation + degrees);
 }
 
 void ScaleBy(SceneObject& object, float factor) {

@@ -126,7 +126,7 @@ void Workspace::AdoptLoadedLevel() {
     }
     if (GameObject* box = _scene->Find(_TagInGame::BoxMilk); box && map.dataBoxMilk) {
         SceneObject description = Describe(*box);
-        description.facesLeft = !map.dataBoxMilk->isRight;
+        description.facesLeft = map.dataBoxMilk->isRight;
         Apply(description, *box);
     }
 }

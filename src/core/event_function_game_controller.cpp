@@ -50,7 +50,7 @@ void _EventFunctionGameController::Tick() {
 
 void _EventFunctionGameController::AnswerBackKey() {
     const bool isBareMenu =
-        _popupController->typeScene == _TypeScene::MainMenu && _popupController->indexSortOrderCanvas() == 0;
+        _popupController->typeScene() == _TypeScene::MainMenu && _popupController->indexSortOrderCanvas() == 0;
     if (_input->backWentDown() && isBareMenu) _popupController->SetActivePopup(_TypePopup::UI_QuitGame);
 }
 

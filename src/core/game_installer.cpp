@@ -26,7 +26,6 @@
 #include "services/facebook_analytics.hpp"
 #include "services/firebase_remote_config.hpp"
 #include "ui/button_effects.hpp"
-#include "ui/level_choice.hpp"
 #include "ui/music_player.hpp"
 #include "ui/scaler_canvas.hpp"
 #include "ui/sound_player.hpp"
@@ -124,7 +123,6 @@ void _GameInstaller::BindingOther() {
     _container->BindSingle<_DateInGame>();
     _container->BindSingle<_ActionReplay>();
     _container->BindSingle<_Attempt>();
-    _container->BindSingle<_LevelChoice>();
 }
 
 void _GameInstaller::InitSoundInGame() {

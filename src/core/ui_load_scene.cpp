@@ -88,7 +88,7 @@ void _UiLoadScene::SetUiWhenLoadScene(_TypeScene type) {
     const bool isPlay = type == _TypeScene::GamePlay;
     _uiMenu->SetActiveListGameObjectMenuUI(!isPlay);
     _uiInGame->SetActiveListGameObjectPlayGameUI(isPlay);
-    _popupController->typeScene = type;
+    _popupController->SetTypeScene(type);
 }
 
 void _UiLoadScene::DoLoadScene(_TypeScene type) {

@@ -106,7 +106,7 @@ void _LineFacade::OnSpawned(MemoryPool<_LineFacade>& pool) {
     _scope = _attempt->scope() & _use;
 
     // A stroke, a held ball or a fading line keeps the body that its state gave it.
-    _popupController->setBodyTypeLineEvent.Add(this, [this](bool isStatic) {
+    _popupController->setBodyTypeLineEvent().Add(this, [this](bool isStatic) {
         if (isSolid()) _lineRigidbody2D->SetTypeBody(isStatic);
     });
     _eventFunctionGame->RegisterUpdateableObject(*this);
@@ -118,7 +118,7 @@ void _LineFacade::OnSpawned(MemoryPool<_LineFacade>& pool) {
 
 void _LineFacade::OnDespawned() {
     _use.End();
-    _popupController->setBodyTypeLineEvent.Remove(this);
+    _popupController->setBodyTypeLineEvent().Remove(this);
     _eventFunctionGame->DeregisterUpdateableObject(*this);
     _lineRegistry->Remove(*this);
     _pool = nullptr;

@@ -95,7 +95,7 @@ void _LineView::WaitPlayerStartDraw() {
 bool _LineView::IsStartingTouch() const {
     if (!_input->pointerWentDown() || _eventSystem->selectedObject()) return false;
     if (_popupController->typePopup() != _TypePopup::Null) return false;
-    if (_popupController->typeScene != _TypeScene::GamePlay) return false;
+    if (_popupController->typeScene() != _TypeScene::GamePlay) return false;
     if (!_attempt->isRunning() || _uiLoadScene->isRunning()) return false;
     const _StatePlayGame state = _gameController->statePlayGame;
     return state == _StatePlayGame::EnableDraw || state == _StatePlayGame::ShowHint;

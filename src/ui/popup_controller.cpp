@@ -102,7 +102,7 @@ void _PopupController::SetActivePopup(_TypePopup type) {
     const Kind& kind = KindOf(type);
     _ISetCanvasGrounpable& popup = InstanceOf(kind);
     const bool isWin = type == _TypePopup::UI_Win;
-    if (isWin) resetOnClickHintEvent();
+    if (isWin) _resetOnClickHintHandler();
     if (kind.hasFrameCallsAtOpen) _eventFunctionGame->RegisterUpdateableObject(popup);
     PushPopupInList(popup);
     if (isWin) _playSoundClick->PlaySound(_TypeSounds::GameWin, 1.0f);
@@ -117,7 +117,7 @@ void _PopupController::SetActivePopup() {
     top.SetBlockRaycast(true);
     top.SetActivePopup(true);
     top.RegisterUpdate();
-    if (typeScene == _TypeScene::GamePlay && setBarButtonInGamePlayUpHandler) setBarButtonInGamePlayUpHandler();
+    if (_typeScene == _TypeScene::GamePlay) RunIfSet(_setBarButtonInGamePlayUpHandler);
 }
 
 _ISetCanvasGrounpable& _PopupController::InstanceOf(const Kind& kind) {
@@ -145,8 +145,12 @@ void _PopupController::DoDisablePopup(_ISetCanvasGrounpable& popup) {
     const bool wasOnTop = _listPopupShow.back() == &popup;
     std::erase(_listPopupShow, &popup);
     if (_listPopupShow.empty()) {
+        _activeRaycastUiNonPopupHandler();
         // After a win the bar stays up until the curtain has left.
-        ReturnToScreen(typeScene == _TypeScene::GamePlay && _typePopup != _TypePopup::UI_Win);
+        const bool lowersBar = _typeScene == _TypeScene::GamePlay && _typePopup != _TypePopup::UI_Win;
+        if (lowersBar) RunIfSet(_setBarButtonInGamePlayDownHandler);
+        _typePopup = _TypePopup::Null;
+        DoPauseGame(false);
     } else if (wasOnTop) {
         _listPopupShow.back()->SetBlockRaycast(true);
         _listPopupShow.back()->RegisterUpdate();
@@ -161,14 +165,10 @@ void _PopupController::DoDisableAllPopup() {
         top.OnClickEscape();
         if (!_listPopupShow.empty()) _listPopupShow.back()->RegisterUpdate();
     }
-    ReturnToScreen(true);
-}
-
-void _PopupController::ReturnToScreen(bool lowersBar) {
     _typePopup = _TypePopup::Null;
     _activeRaycastUiNonPopupHandler();
     DoPauseGame(false);
-    if (lowersBar && setBarButtonInGamePlayDownHandler) setBarButtonInGamePlayDownHandler();
+    RunIfSet(_setBarButtonInGamePlayDownHandler);
 }
 
 void _PopupController::SetActiveRaycastUiNonPopup(Action doSomething) {
@@ -180,15 +180,15 @@ void _PopupController::DoPauseGame(bool isPause) {
 }
 
 void _PopupController::DoSetBodyTypeLine(bool isStatic) const {
-    setBodyTypeLineEvent(isStatic);
+    _setBodyTypeLineHandler(isStatic);
 }
 
 void _PopupController::ClearEventWhenBackSceneHome() {
-    setBodyTypeLineEvent.Clear();
+    _setBodyTypeLineHandler.Clear();
 }
 
 void _PopupController::CheckConditionShowPopupAskShowHint(int numMap) {
-    const bool isPlaying = typeScene == _TypeScene::GamePlay && !_uiLoadScene->isRunning() &&
+    const bool isPlaying = _typeScene == _TypeScene::GamePlay && !_uiLoadScene->isRunning() &&
                            _gameController->statePlayGame == _StatePlayGame::EnableDraw;
     if (isPlaying && !HasFreeHint(numMap) && _typePopup == _TypePopup::Null) SetActivePopup(_TypePopup::UI_AskShowHint);
 }

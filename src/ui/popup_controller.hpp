@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/play_state.hpp"
@@ -28,14 +29,16 @@ class _PopupController : public Component {
 public:
     static _PopupController& Build(GameObject& object);
 
-    _TypeScene typeScene = _TypeScene::MainMenu;
+    _TypeScene typeScene() const { return _typeScene; }
+    void SetTypeScene(_TypeScene type) { _typeScene = type; }
+
     /// Raised when the win popup opens.
-    Event<> resetOnClickHintEvent;
+    Event<>& resetOnClickHintEvent() { return _resetOnClickHintHandler; }
     /// True makes the drawn lines static, false dynamic.
-    Event<bool> setBodyTypeLineEvent;
-    /// Run in game play when a popup opens, and when the last one closes.
-    Action setBarButtonInGamePlayUpHandler;
-    Action setBarButtonInGamePlayDownHandler;
+    Event<bool>& setBodyTypeLineEvent() { return _setBodyTypeLineHandler; }
+    /// What runs in game play when a popup opens, and when the last one closes.
+    void setBarButtonInGamePlayUpHandler(Action handler) { _setBarButtonInGamePlayUpHandler = std::move(handler); }
+    void setBarButtonInGamePlayDownHandler(Action handler) { _setBarButtonInGamePlayDownHandler = std::move(handler); }
 
     /// For the skin shop to run when it closes in game play; may be empty.
     const Action& setDefaultBarButtonWhenDisablePopupSkinHandler() const {
@@ -95,7 +98,6 @@ private:
     void OnStart() override;
 
     _ISetCanvasGrounpable& InstanceOf(const Kind& kind);
-    void ReturnToScreen(bool lowersBar);
 
     Transform* _myTrf = nullptr;
     /// The last is in front.
@@ -104,9 +106,14 @@ private:
     Vector2 _sizeScreenDevice{};
     Vector2 _sizeCamDevice{};
     _TypePopup _typePopup = _TypePopup::Null;
+    _TypeScene _typeScene = _TypeScene::MainMenu;
     bool _isDisableAllPopup = false;
     Event<> _activeRaycastUiNonPopupHandler;
+    Event<> _resetOnClickHintHandler;
+    Event<bool> _setBodyTypeLineHandler;
     Action _setDefaultBarButtonWhenDisablePopupSkinHandler;
+    Action _setBarButtonInGamePlayUpHandler;
+    Action _setBarButtonInGamePlayDownHandler;
 
     _PopupPrefab _popupPrefab;
     float _durationFade = 0.0f;

@@ -59,7 +59,7 @@ void _PopupScaler::DoSomethingWhenClosePopup() {
     SetBlockRaycast(false);
     SetActivePopup(false);
     _popupController->DoDisablePopup(*this);
-    if (_popupController->typeScene == _TypeScene::MainMenu) _uiMenu->isClickButton = false;
+    if (_popupController->typeScene() == _TypeScene::MainMenu) _uiMenu->isClickButton = false;
 }
 
 void _PopupScaler::SetBlockRaycast(bool isActive) {

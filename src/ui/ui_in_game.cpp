@@ -90,7 +90,7 @@ void _UI_InGame::OnStart() {
     _canvasGroup = &gameObject().Get<CanvasGroup>();
     _posYBarBtnDefault = _barBtn->position().y;
     _posYBarBtnUp = _posYBarBtnDefault + kBarRise;
-    _popupController->resetOnClickHintEvent.Add([this] { isClickHint = false; });
+    _popupController->resetOnClickHintEvent().Add([this] { _isClickHint = false; });
     _popupController->SetActiveRaycastUiNonPopup([this] {
         _canvasGroup->blocksRaycasts = true;
         if (_gameController->changeSkinCatHandler) _gameController->changeSkinCatHandler();
@@ -98,8 +98,8 @@ void _UI_InGame::OnStart() {
     _adsManager->LoadInter();
     _adsManager->arrCloseInter()[_TypePosShowInter::Replay] = [this] { DoReplay(); };
     _adsManager->arrRewardVideo()[_indexRewardedVideoHint] = [this] { DoCreateHint(); };
-    _popupController->setBarButtonInGamePlayDownHandler = [this] { DoMoveDefaultBarButton(); };
-    _popupController->setBarButtonInGamePlayUpHandler = [this] { DoMoveUpBarButton(); };
+    _popupController->setBarButtonInGamePlayDownHandler([this] { DoMoveDefaultBarButton(); });
+    _popupController->setBarButtonInGamePlayUpHandler([this] { DoMoveUpBarButton(); });
 }
 
 void _UI_InGame::OnClickBtnReplay() {
@@ -124,7 +124,7 @@ void _UI_InGame::DoReplay() {
     const auto playOn = [this] {
         _gameController->statePlayGame = _StatePlayGame::EnableDraw;
         _isClickButton = false;
-        isClickHint = false;
+        _isClickHint = false;
     };
     _uiLoadScene->DoLoadPanelLevel([this] { _gameController->ReplayGame(); }, playOn);
 }
@@ -149,7 +149,7 @@ void _UI_InGame::PauseWith(_TypePopup popup) {
 }
 
 void _UI_InGame::OnClickBtnHint() {
-    if (_isClickButton || isClickHint || IsWon() || HasFreeHint(_dataPureGame->numMapCurrent())) return;
+    if (_isClickButton || isClickHint() || IsWon() || HasFreeHint(_dataPureGame->numMapCurrent())) return;
     PlayClick();
     _adsManager->ShowVideoReward({}, {}, _indexRewardedVideoHint);
 }
@@ -166,7 +166,7 @@ void _UI_InGame::DoCreateHint() {
     if (!MakeWayForHint()) return;
     _eventFirebase->LogEventWatchHintInMap();
     _isClickButton = true;
-    isClickHint = true;
+    _isClickHint = true;
     const auto restart = [this] {
         _gameController->statePlayGame = _StatePlayGame::DisableDraw;
         _gameController->ReplayGame();

@@ -36,7 +36,8 @@ public:
     static _UI_InGame& Build(GameObject& object);
 
     /// A bought hint is in use, so no other can be bought.
-    bool isClickHint = false;
+    bool isClickHint() const { return _isClickHint; }
+    void SetIsClickHint(bool isClickHint) { _isClickHint = isClickHint; }
 
     Label& textLevel() const { return *_textLevel; }
     /// Whoever starts a count places it.
@@ -73,6 +74,7 @@ private:
     Routine WaitHideTextCountDown();
 
     bool _isClickButton = false;
+    bool _isClickHint = false;
     /// Screen pixels.
     float _posYBarBtnDefault = 0.0f;
     float _posYBarBtnUp = 0.0f;

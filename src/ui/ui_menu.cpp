@@ -84,7 +84,7 @@ void _UiMenu::OnClickPlay() {
     if (isClickButton) return;
     _adsManager->HideBanner();
     isClickButton = true;
-    _popupController->typeScene = _TypeScene::GamePlay;
+    _popupController->SetTypeScene(_TypeScene::GamePlay);
     _uiLoadScene->DoLoadScene(_TypeScene::GamePlay);
     _scale->PauseScaleGameObject(_scaleTapToPlay, *_btnTapToPlay);
     _playSoundClick->PlaySound(_TypeSounds::ClickButton, 1.0f);

@@ -9,13 +9,15 @@
 #include "core/game_installer.hpp"
 #include "core/my_object_pool.hpp"
 #include "data/data_game.hpp"
-#include "data/record_file.hpp"
+#include "data/key_data_game.hpp"
+#include "data/serializer.hpp"
 #include "data/setup_message_pack_aot.hpp"
 #include "drawing/create_mesh.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/storage/save_file.hpp"
 #include "platform/timing/scheduler.hpp"
 #include "ui/ui_in_game.hpp"
 #include "world/donut.hpp"
@@ -70,8 +72,8 @@ void _CreateMap::OnCreate() {
     _dataGame->numMapInGame = GetNumMapInGame();
 }
 
-_Donut* _CreateMap::activeDonut() const {
-    return _donut && _donut->activeInHierarchy() ? &_donut->Get<_Donut>() : nullptr;
+_Donut* _CreateMap::donut() const {
+    return _donut ? &_donut->Get<_Donut>() : nullptr;
 }
 
 // Reading a level
@@ -88,8 +90,9 @@ std::string _CreateMap::GetPathMapInResource(int numMap) {
 
 void _CreateMap::GetDataMap(int numMap) {
     const auto& place = _numMapConvert->ConvertNumMapToArray(numMap, kFilesPerGroup);
-    _buffer = _fileMap.fileMap.at(place[0]).arrFileMap.at(place[1]).bytes();
-    const std::optional<_DataMap> record = FromFileBytes<_DataMap>(_buffer);
+    const SaveFile file{_fileMap.fileMap.at(place[0]).arrFileMap.at(place[1]).bytes()};
+    _buffer = file.Load<Bytes>(_KeyDataGame::keySaveDataMap);
+    const std::optional<_DataMap> record = Deserialize<_DataMap>(_buffer);
     _dataMap = Required(record, "record");
 
     // Routines of a build that was never cleared point into the record that has just been replaced.

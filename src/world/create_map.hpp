@@ -41,8 +41,8 @@ public:
     const _DataMap& dataMap() const { return _dataMap; }
     /// False after a clearing, and so for a level that could not be read or set up.
     bool isBuilt() const { return _isBuilt; }
-    /// Null while no donut is in play.
-    _Donut* activeDonut() const;
+    /// Null until a level has needed one.
+    _Donut* donut() const;
 
     int GetNumMapInGame() const;
     static std::string GetPathMapInResource(int numMap);

@@ -81,15 +81,20 @@ void _MainCharacterController::DoActionEndDrawLineFirstTime() {
     if (auto* action = EndDrawLineAction()) action->DoActionWhenEndDrawLineFirstTime();
 }
 
-_IActionEndDrawLineFirstTimeable* _MainCharacterController::EndDrawLineAction() const {
+_IActionEndDrawLineFirstTimeable* _MainCharacterController::EndDrawLineAction() {
     const _DataMap& data = _createMap->dataMap();
     if (data.typeMainCharacter == _TypeMainCharacter::BullDog) return _actionEndDrawLineBullDogIdle;
     if (data.typeMainCharacter != _TypeMainCharacter::Cat) return nullptr;
     switch (KindOfCat(data)) {
         case _TypeCat::OpenGift: return _actionEndDrawLineCatMap1;
-        case _TypeCat::EatSomething: return _createMap->activeDonut();
+        case _TypeCat::EatSomething: return DonutInPlay();
         default: return nullptr;
     }
+}
+
+_Donut* _MainCharacterController::DonutInPlay() {
+    if (!_actionEndDrawLineDonut) _actionEndDrawLineDonut = _createMap->donut();
+    return _actionEndDrawLineDonut && _actionEndDrawLineDonut->isLive() ? _actionEndDrawLineDonut : nullptr;
 }
 
 void _MainCharacterController::DoActionWinGame() {

@@ -8,6 +8,7 @@ namespace inkpaw {
 
 class _Attempt;
 class _CreateMap;
+class _Donut;
 class _GameController;
 class _GameEvent;
 
@@ -38,8 +39,10 @@ private:
     void Inject(Container& container) override;
     GameObject& CharacterOf(_TypeMainCharacter type) const;
     /// Both are null for a level that has no such action.
-    _IActionEndDrawLineFirstTimeable* EndDrawLineAction() const;
+    _IActionEndDrawLineFirstTimeable* EndDrawLineAction();
     _IWinable* WinAction() const;
+    /// Null while no donut is in play.
+    _Donut* DonutInPlay();
 
     _TypeMainCharacter _typeMainCharacter = _TypeMainCharacter::Cat;
     bool _isWon = false;
@@ -53,6 +56,7 @@ private:
     _Attempt* _attempt = nullptr;
     _IActionEndDrawLineFirstTimeable* _actionEndDrawLineBullDogIdle = nullptr;
     _IActionEndDrawLineFirstTimeable* _actionEndDrawLineCatMap1 = nullptr;
+    _Donut* _actionEndDrawLineDonut = nullptr;
     _IWinable* _winCreateMap = nullptr;
     _IWinable* _winGotoWashing = nullptr;
     _IWinable* _winIdeDuck = nullptr;

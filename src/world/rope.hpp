@@ -9,6 +9,9 @@ namespace inkpaw {
 class _Rope : public Component, public Tickable {
 public:
     void Tick() override {}
+
+private:
+    void OnStart() override {}
 };
 
 }  // namespace inkpaw

@@ -175,6 +175,17 @@ TEST(EventLog, TellsTheStoryOfALevelWonWithAds) {
                     "social fb_mobile_level_achieved 5.0", R"(analytics num_replay_map {"map":"5","num_replay":"0"})"));
 }
 
+TEST(EventLog, AWinOfALevelAlreadyPassedLogsNothing) {
+    Game game{Online()};
+    game.Get<_DataGame>().SetMaxMapPlayer(3);
+    game.OpenLevel(2);
+    const std::vector<std::string> before = Events(game);
+    levels::WinShallowPool(game);
+    game.RunUntil([](Game& g) { return !g.Popups().empty(); });
+    EXPECT_THAT(game.Popups(), ElementsAre("UI_Win"));
+    EXPECT_EQ(Events(game), before);
+}
+
 TEST(RemoteConfigFile, MovesTheFirstInterstitialUnlessItIsDamaged) {
     const struct {
         const char* text;

@@ -25,8 +25,8 @@
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "support/paths.hpp"
-#include "ui/level_choice.hpp"
 #include "ui/popup_controller.hpp"
+#include "ui/popups/button_select_map.hpp"
 
 namespace inkpaw {
 namespace {
@@ -222,7 +222,7 @@ void Game::OpenLevel(int index) {
         Back();
         Wait(1s);
     }
-    Get<_LevelChoice>().Choose(index);
+    _ButtonSelectMap::Choose(index);
     RunUntil(IsCurtainAtRest);
     float size = 0.0f;
     RunUntil([&](Game& game) { return std::exchange(size, game.Get<Camera>().orthographicSize()) == size; });
@@ -233,7 +233,7 @@ _StatePlayGame Game::PlayState() const {
 }
 
 _TypeScene Game::SceneKind() const {
-    return Get<_PopupController>().typeScene;
+    return Get<_PopupController>().typeScene();
 }
 
 int Game::Level() const {

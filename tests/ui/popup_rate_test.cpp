@@ -3,7 +3,7 @@
 #include "core/bundle_version_code.hpp"
 #include "data/data_previos_build_game.hpp"
 #include "ui/feedback.hpp"
-#include "ui/level_choice.hpp"
+#include "ui/popups/button_select_map.hpp"
 #include "ui/screens.hpp"
 
 namespace inkpaw::screens {
@@ -48,7 +48,7 @@ TEST(RatePopup, InPlayItsCloseLeadsToOneWinPopupUnlessTheAttemptIsOver) {
         Settle(game);
         game.Click("submit");
         game.Back();
-        if (isLevelLeft) game.Get<_LevelChoice>().Choose(2);
+        if (isLevelLeft) _ButtonSelectMap::Choose(2);
         Settle(game);
 
         EXPECT_EQ(game.Popups(), isLevelLeft ? std::vector<std::string>{} : std::vector<std::string>{"UI_Win"});

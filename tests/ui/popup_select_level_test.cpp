@@ -145,12 +145,37 @@ TEST(LevelSelect, ASwipeEndsOnAWholePageHoweverItEnded) {
         game.RunFrames(swipe.framesHeldStill);
         EXPECT_EQ(ScrollPosition(game), held);
         game.Release();
-        game.Wait(1.2s);
+        game.Wait(1.6s);
 
         EXPECT_NEAR(ScrollPosition(game), swipe.position, 1e-5f);
         EXPECT_THAT(game.Popups(), ElementsAre("UI_SelectLevel"));
         EXPECT_EQ(std::ranges::count(game.Buttons(), "page-right"), swipe.position < 1.0f ? 1 : 0);
     }
+}
+
+TEST(LevelSelect, TheSnapComesASecondAfterTheReleaseButNeverFromUnderAFinger) {
+    Game game{Catalog(45)};
+    OpenLevelSelect(game, 17);
+    const auto nudge = [&](int framesHeldStill) {
+        Vector2 finger = kPagerCentre;
+        for (int i = 0; i <= 10; ++i, finger.x += 10.0f) game.Step({finger, true});
+        const float held = ScrollPosition(game);
+        game.RunFrames(framesHeldStill);
+        EXPECT_EQ(ScrollPosition(game), held);
+        game.Release();
+        return held;
+    };
+    const float between = nudge(30);
+    game.RunFrames(58);
+    EXPECT_EQ(ScrollPosition(game), between);
+    game.RunFrames(4);
+    EXPECT_GT(ScrollPosition(game), between);
+
+    game.Wait(1s);
+    nudge(30);
+    nudge(90);
+    game.Wait(1.6s);
+    EXPECT_NEAR(ScrollPosition(game), 0.5f, 1e-5f);
 }
 
 TEST(LevelSelect, ANotchOfTheWheelTurnsOnePage) {

@@ -25,6 +25,18 @@ TEST(WinPopup, PaysOnlyTheFirstWinAndLeadsOn) {
     EXPECT_THAT(game.Buttons(), Contains("pause"));
 }
 
+TEST(WinPopup, StillLeadsOnWhenTheWinCannotBeSaved) {
+    Game game{Player()};
+    Play(game);
+    game.toleratesErrors = true;
+    std::filesystem::create_directory(game.dataDir() / "save.dat.tmp");
+    WinLevel(game);
+    EXPECT_EQ(game.Errors(), 1);
+    EXPECT_EQ(game.MaxLevel(), 2);
+    Tap(game, "continue");
+    ExpectFreeToPlay(game);
+}
+
 TEST(WinPopup, IgnoresTheBackKeyAndOffersContinueLateAtEveryShowing) {
     Game game{Player()};
     Play(game);

@@ -102,6 +102,30 @@ TEST(Hud, TheCountdownLingersOnZeroAndIsThenReadyForTheNext) {
     EXPECT_EQ(hud.textCountDown().text, "3");
 }
 
+TEST(Banner, ShowsInTheMenuAndUnderPopupsButNotInPlayOrLevelSelect) {
+    Game game{Player()};
+    const auto isShown = [&] { return game.scene().Find("Placeholder banner") != nullptr; };
+    Settle(game);
+    EXPECT_TRUE(isShown());
+    Tap(game, "levels");
+    EXPECT_FALSE(isShown());
+    game.Back();
+    Settle(game);
+    EXPECT_TRUE(isShown());
+
+    const std::pair<const char*, bool> taps[] = {{"play", false},  {"pause", true}, {"resume", false}, {"skins", true},
+                                                 {"close", false}, {"pause", true}, {"home", true},    {"play", false}};
+    for (const auto& [button, isShownAfter] : taps) {
+        Tap(game, button);
+        EXPECT_EQ(isShown(), isShownAfter) << button;
+    }
+
+    WinLevel(game);
+    EXPECT_TRUE(isShown());
+    Tap(game, "continue");
+    EXPECT_FALSE(isShown());
+}
+
 TEST(Pause, ResumeKeepsAHintAndAWinThatCameDuringThePause) {
     Game game{Player()};
     Play(game);

@@ -55,7 +55,7 @@ using Census = std::map<std::string, std::size_t>;
 
 /// Raises each count in `peaks` to what the game holds now.
 void TakeCensus(Game& game, Census& peaks) {
-    const auto& popups = game.Get<_PopupController>();
+    auto& popups = game.Get<_PopupController>();
     const Census now{
         {"objects", game.scene().objectCount()},
         {"bodies", game.Get<PhysicsWorld>().bodyCount()},
@@ -65,8 +65,8 @@ void TakeCensus(Game& game, Census& peaks) {
         {"per-frame calls", game.Get<_EventFunctionGameController>().slotCount()},
         {"replay subscribers", game.Get<_ActionReplay>().count()},
         {"line-clearing subscribers", game.Get<_LineView>().EventDisableLineEvent().size()},
-        {"line-body subscribers", popups.setBodyTypeLineEvent.size()},
-        {"win subscribers", popups.resetOnClickHintEvent.size()},
+        {"line-body subscribers", popups.setBodyTypeLineEvent().size()},
+        {"win subscribers", popups.resetOnClickHintEvent().size()},
     };
     for (const auto& [name, count] : now) peaks[name] = std::max(peaks[name], count);
 }

@@ -2,6 +2,11 @@
 
 #include "data/data_game.hpp"
 #include "platform/base/random.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/text_renderer.hpp"
+#include "ui/ui_in_game.hpp"
+#include "world/cat/cat_bone_follower.hpp"
+#include "world/cat/cat_skeleton_anim.hpp"
 #include "world/cat/cat_skin.hpp"
 #include "world/cat/skin_cat_using.hpp"
 #include "world/looking.hpp"
@@ -31,15 +36,15 @@ TEST(GiftBoxCat, StaysInWhileThePlankLiesOnItsBox) {
     EXPECT_FALSE(game.Reaches(IsWon, 8s));
 }
 
-TEST(GiftBoxCat, ComesOutAsItWasPlacedAndIsBoxedAgainByAReplay) {
+TEST(GiftBoxCat, ComesOutAtItsOwnSizeAndIsBoxedAgainByAReplay) {
     TestLevel level = levels::GiftBox();
-    level.map.dataCatOnMap->infoCat->scale.x = -1.0f;
+    level.map.dataCatOnMap->infoCat->scale = {0.5f, 0.5f};
     Game game{level};
     levels::WinGiftBox(game);
     game.RunUntil(IsWon);
     EXPECT_THAT(Shown(game, BoxMap1), IsEmpty());
     EXPECT_EQ(SkeletonOf<_Cat>(game).animationName(), "box open cat");
-    EXPECT_EQ(TransformOf(game, Cat).localScale().x, -1.0f);
+    EXPECT_EQ(TransformOf(game, Cat).localScale().x, 1.0f);
     game.RunUntil(ShowsWinPopup);
     EXPECT_EQ(SkeletonOf<_Cat>(game).animationName(), "idle");
 
@@ -80,6 +85,33 @@ TEST(WashingCat, WalksForTheSquareOfTheDistanceAndOnlyOnce) {
     game.Wait(8s);
     EXPECT_EQ(TimesHeard(game, "splash"), 2);
     EXPECT_EQ(Wins(game), 1);
+}
+
+TEST(Cat, TurnedHalfAboutItsVerticalAxisItFacesLeftButTheCountdownStaysReadable) {
+    TestLevel level = levels::Floor();
+    const Vector2 place = level.map.dataCatOnMap->infoCat->pos;
+    const auto legOf = [](const Game& game) {
+        return game.Get<_CatBoneFollower>().GetPosBone(_TypeBoneFollower::PosBeforeLeg);
+    };
+    const Vector2 toLeg = legOf(Game{level}) - place;
+    ASSERT_GT(std::abs(toLeg.x), 0.05f);
+
+    level.map.dataCatOnMap->infoCat->rotation = RotationEuler({0.0f, 180.0f, 0.0f});
+    Game game{level};
+    EXPECT_THAT(legOf(game) - place, IsAt(-toLeg.x, toLeg.y));
+    EXPECT_LT(game.Get<_Cat>().posObjectWithCat().x, place.x);
+    EXPECT_THAT(Shown(game, Cat).at(0)->Get<BoxCollider>().bounds().size(), IsAt(0.9f, 1.2f));
+    EXPECT_GT(game.Get<_UI_InGame>().textCountDown().transform().localToWorld().x.x, 0.99f);
+}
+
+TEST(Cat, RefusesAStateAnAnimationAndABoneThatItDoesNotHave) {
+    Game game{levels::Floor()};
+    const auto failsWith = [](const char* text) { return ThrowsMessage<std::runtime_error>(StrEq(text)); };
+    EXPECT_THAT([&] { game.Get<_Cat>().ChangeStateCat(_StateCat::Happy); }, failsWith("Error create factory cat"));
+    EXPECT_THAT([&] { game.Get<_CatSkeletonAnim>().PlayAnimCat(_StateAnimCat{9}); },
+                failsWith("State anim cat doesn't suitable"));
+    EXPECT_THAT([&] { game.Get<_CatBoneFollower>().GetPosBone(_TypeBoneFollower{2}); },
+                failsWith("hace a error when get name bone, can't fine type bone"));
 }
 
 TEST(CatSkin, EachPathReplacesWhatItsTableSays) {

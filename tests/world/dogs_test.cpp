@@ -3,6 +3,7 @@
 #include "world/bull_dog/bull_dog.hpp"
 #include "world/looking.hpp"
 #include "world/milk_box/box_milk_manager.hpp"
+#include "world/milk_box/box_milk_states.hpp"
 #include "world/milk_box/facade_box_milk.hpp"
 #include "world/milk_box/set_active_milk_drop.hpp"
 #include "world/thirsty_dog/thirsty_dog.hpp"
@@ -53,6 +54,19 @@ TEST(BullDog, IsNotKnockedOutByAPlankOrByAShapeThatLandsWhileTheNextIsDrawn) {
     EXPECT_FALSE(IsStunned(game));
 }
 
+TEST(BullDog, TurnedHalfAboutHisVerticalAxisHeStillFacesLeftOnceHeHasLanded) {
+    TestLevel level = levels::BullDogInTheOpen();
+    level.map.dataBullDogOnMap->infoBullDog = levels::At({0.0f, -1.5f}, Vector2{1.0f}, RotationEuler({0, 180, 0}));
+    Game game{level};
+    game.Wait(2s);
+    const Transform& dog = TransformOf(game, BullDog);
+    EXPECT_THAT(dog.position(), IsAt(0.0f, -2.5f));
+    EXPECT_THAT(dog.localToWorld().x, IsAt(-1.0f, 0.0f));
+    EXPECT_THAT(dog.localToWorld().y, IsAt(0.0f, 1.0f));
+    levels::WinBullDogInTheOpen(game);
+    EXPECT_TRUE(game.Reaches(IsStunned));
+}
+
 TEST(BullDog, IsKnockedOutByABall) {
     Game game{levels::BullDogInTheOpen()};
     game.DropBall({0.0f, 0.0f});
@@ -95,6 +109,9 @@ TEST(ThirstyDog, GetsUpToDrinkWhenToldTo) {
     EXPECT_EQ(FramesUntil<_ThirstyDog>(game, "drink milk"), 144);
     game.Wait(5s);
     EXPECT_EQ(SkeletonOf<_ThirstyDog>(game).animationName(), "drink milk");
+
+    game.Get<_ThirstyDog>().ChangeStateThirstyDog(_StateThirstyDog::Happy);
+    EXPECT_EQ(SkeletonOf<_ThirstyDog>(game).animationName(), "happy");
 }
 
 TEST(MilkBox, ShowsThePictureOfItsSideInEachLevel) {
@@ -110,6 +127,36 @@ TEST(MilkBox, ShowsThePictureOfItsSideInEachLevel) {
     EXPECT_THAT(PlacesOf(game, BoxMilk), testing::ElementsAre(IsAt(-2.0f, 1.0f)));
     EXPECT_THAT(box.plane().position(), IsAt(0.0f, 0.0f));
     EXPECT_THAT(Vector2{box.plane().localScale()}, IsAt(5.625f, 10.0f));
+}
+
+TEST(MilkBox, TiltsByItsSideAndOnlyTheTiltItselfSetsItUprightAgain) {
+    for (const bool isRight : {true, false}) {
+        SCOPED_TRACE(isRight ? "right" : "left");
+        TestLevel level = levels::ThirstyDog();
+        level.map.dataBoxMilk->isRight = isRight;
+        Game game{level};
+        const GameObject& box = *Shown(game, BoxMilk).at(0);
+        Container& parts = box.Get<Context>().container();
+        const auto isTiltedBy = [&](float degrees) {
+            const Quaternion rotation = box.Get<_FacadeBoxMilk>().spriteRenderer().transform().rotation();
+            return std::abs(glm::dot(rotation, RotationEuler({degrees, 0.0f, 0.0f}))) > 0.9999f;
+        };
+        const float tilt = isRight ? 100.0f : -100.0f;
+        parts.Resolve<_BoxMilkManager>().GetComponentBoxMilk(_TypeComponent::Rotation);
+        game.Wait(0.5s);
+        EXPECT_FALSE(isTiltedBy(tilt));
+
+        for (const auto state : {_StateBoxMilk::PourMilk, _StateBoxMilk::Finish, _StateBoxMilk::Idle}) {
+            parts.Resolve<_BoxMilkStateManager>().ChangeStateBoxMilk(state);
+            game.Wait(1.5s);
+            EXPECT_TRUE(isTiltedBy(tilt));
+            EXPECT_THAT(Shown(game, MilkDrop), IsEmpty());
+        }
+
+        parts.Resolve<_BoxMilkRotation>().DoStateDefault();
+        game.Wait(1.1s);
+        EXPECT_TRUE(isTiltedBy(0.0f));
+    }
 }
 
 TEST(MilkBox, PoursOnceWhenStartedTwiceAndAFallenDropHidesAtItsNextLook) {

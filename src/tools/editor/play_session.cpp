@@ -15,7 +15,7 @@
 #include "tools/load_hint_from_game_play.hpp"
 #include "tools/scene_export.hpp"
 #include "tools/scene_object.hpp"
-#include "ui/level_choice.hpp"
+#include "ui/popups/button_select_map.hpp"
 
 namespace inkpaw {
 namespace {
@@ -71,7 +71,7 @@ void PlaySession::OpenLevel(Container& game, int index) {
     };
     waitForCurtain();
     game.Resolve<_DataGame>().SetMaxMapPlayer(index);
-    game.Resolve<_LevelChoice>().Choose(index);
+    _ButtonSelectMap::Choose(index);
     waitForCurtain();
 }
 

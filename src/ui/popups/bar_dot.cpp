@@ -35,7 +35,7 @@ void _BarDot::CreateDots(int count) {
 }
 
 void _BarDot::ChangeSpriteDot(int index) {
-    for (int i = 0; Image * dot : _listDots) dot->sprite = _spriteDots[i++ == index ? 1 : 0];
+    for (int i = 0; i < std::ssize(_listDots); ++i) _listDots[i]->sprite = _spriteDots[i == index ? 1 : 0];
 }
 
 }  // namespace inkpaw

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "core/attempt.hpp"
+#include "core/game_installer.hpp"
+#include "core/ui_load_scene.hpp"
 #include "data/data_game.hpp"
+#include "data/data_pure_game.hpp"
 #include "data/data_select_map_by_video.hpp"
 #include "platform/inject/container.hpp"
-#include "platform/scene/game_object.hpp"
+#include "platform/scene/scene.hpp"
 #include "platform/widgets/button.hpp"
 #include "services/ads_manager.hpp"
-#include "ui/level_choice.hpp"
+#include "services/event_firebase.hpp"
+#include "ui/popup_controller.hpp"
+#include "ui/sound_player.hpp"
+#include "ui/ui_in_game.hpp"
 #include "ui/widget_kit.hpp"
 
 namespace inkpaw {
@@ -30,8 +37,16 @@ _ButtonSelectMap& _ButtonSelectMap::Build(GameObject& page, const Placement& pla
     return button;
 }
 
+void _ButtonSelectMap::Choose(int index) {
+    GameObject& unseen = _GameInstaller::InstantiateAutoInjectHandler(
+        [index](GameObject& object) { object.Add<_ButtonSelectMap>()._indexMap = index; });
+    unseen.Get<_ButtonSelectMap>().DoWatchVideoSelectMap();
+    unseen.scene().Destroy(unseen);
+}
+
 void _ButtonSelectMap::Inject(Container& container) {
-    container.Fill(_adsManager, _dataGame, _dataSelectMapByVideo, _levelChoice);
+    container.Fill(_uiLoadScene, _uiInGame, _popupController, _dataGame, _dataPureGame, _playSoundClick, _eventFirebase,
+                   _adsManager, _dataSelectMapByVideo, _attempt);
 }
 
 void _ButtonSelectMap::InitButton(int index) {
@@ -85,7 +100,14 @@ void _ButtonSelectMap::UnlockByVideo() {
 }
 
 void _ButtonSelectMap::DoWatchVideoSelectMap() {
-    _levelChoice->Choose(_indexMap);
+    _attempt->End();
+    _playSoundClick->PlaySound(_TypeSounds::ClickButton, 1.0f);
+    _popupController->DoDisableAllPopup();
+    _popupController->DoSetBodyTypeLine(true);
+    _dataPureGame->SetNumMapCurrent(_indexMap);
+    _uiLoadScene->RunActionSelectLevel();
+    _eventFirebase->LogEventStartMap(_indexMap);
+    _uiInGame->SetIsClickHint(false);
 }
 
 }  // namespace inkpaw

@@ -9,8 +9,14 @@ namespace inkpaw {
 class Image;
 class Label;
 class _AdsManager;
+class _Attempt;
 class _DataGame;
-class _LevelChoice;
+class _DataPureGame;
+class _EventFirebase;
+class _IPlaySoundClickable;
+class _PopupController;
+class _UI_InGame;
+class _UiLoadScene;
 struct _DataSelectMapByVideo;
 struct Picture;
 struct Placement;
@@ -35,6 +41,8 @@ class _ButtonSelectMap : public Component, public _ISetSpriteButtonSelectMapable
 public:
     /// Makes a new last child of `page`. It is blank, and takes no touches, until it is initialised.
     static _ButtonSelectMap& Build(GameObject& page, const Placement& placement);
+    /// For tools: starts the level as its button would, locked or not, without the level select being open.
+    static void Choose(int index);
     /// Lets every level button take a click again.
     static void ClearClickGuard() { _isClickButton = false; }
 
@@ -45,6 +53,7 @@ public:
     bool CheckIndexMapWinInListOpenByVideo() const;
 
     void OnClickSelectMap();
+    /// Ends the attempt, closes every popup and opens the level behind the curtain.
     void DoWatchVideoSelectMap();
 
 private:
@@ -61,10 +70,16 @@ private:
     Label* _textNumMap = nullptr;
     GameObject* _iconVideo = nullptr;
 
-    _AdsManager* _adsManager = nullptr;
+    _UiLoadScene* _uiLoadScene = nullptr;
+    _UI_InGame* _uiInGame = nullptr;
+    _PopupController* _popupController = nullptr;
     _DataGame* _dataGame = nullptr;
+    _DataPureGame* _dataPureGame = nullptr;
+    _IPlaySoundClickable* _playSoundClick = nullptr;
+    _EventFirebase* _eventFirebase = nullptr;
+    _AdsManager* _adsManager = nullptr;
     _DataSelectMapByVideo* _dataSelectMapByVideo = nullptr;
-    _LevelChoice* _levelChoice = nullptr;
+    _Attempt* _attempt = nullptr;
 };
 
 }  // namespace inkpaw

@@ -54,19 +54,20 @@ void _ElementSkin::InitSpriteSkin(_TypeSkin /*typeSkin*/) {
 }
 
 void _ElementSkin::InitStateButton(const SkinButtonSprites& sprites) {
+    const auto [sell, bought, coin, tick] = sprites;
     const bool isForSale = _typeElementSkin == _TypeElementSkin::Sell;
     const bool isUsed = _typeElementSkin == _TypeElementSkin::Used;
 
     _imageButton->SetEnabled(!isUsed);
-    _imageButton->sprite = isForSale ? sprites.sell : sprites.bought;
+    _imageButton->sprite = isForSale ? sell : bought;
 
     _textPriceSkin->gameObject().SetActive(!isUsed);
     _textPriceSkin->text = isForSale ? std::to_string(_numPriceSkin) : std::string{_use};
     _textPriceSkin->rectTransform().SetAnchoredPosition(isForSale ? kPricePosition : kFaceCentre);
 
     _iconCoinOrTick->gameObject().SetActive(isForSale || isUsed);
-    _iconCoinOrTick->sprite = isUsed ? sprites.tick : sprites.coin;
-    _iconCoinOrTick->rectTransform().SetSizeDelta(isUsed ? sprites.tick->size : kCoinSize);
+    _iconCoinOrTick->sprite = isUsed ? tick : coin;
+    _iconCoinOrTick->rectTransform().SetSizeDelta(isUsed ? tick->size : kCoinSize);
     _iconCoinOrTick->rectTransform().SetAnchoredPosition(isUsed ? kFaceCentre : kCoinPosition);
 
     SetButtonHandler = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -29,13 +30,8 @@ enum class _SkinTrace : std::uint8_t;
 /// The index of a fill among the line's fills.
 enum class _SkinTheme : std::uint8_t {};
 
-/// The looks of a shop item's button.
-struct SkinButtonSprites {
-    const Picture* sell = nullptr;
-    const Picture* bought = nullptr;
-    const Picture* coin = nullptr;
-    const Picture* tick = nullptr;
-};
+/// The looks of a shop item's button: its plate for sale, its plate once bought, the coin and the tick.
+using SkinButtonSprites = std::array<const Picture*, 4>;
 
 /// One item of the skin shop. A first press buys it, a second puts it to use.
 class _ElementSkin : public Component {

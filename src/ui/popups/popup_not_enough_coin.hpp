@@ -13,8 +13,8 @@ class _IScaleButtonable;
 /// Answers a skin that is too dear with an offer of coins for a video, and closes when that video does.
 class _PopupNotEnoughCoin : public _PopupScaler, public _IWatchVideoable {
 public:
-    static _PopupNotEnoughCoin& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupNotEnoughCoin& Build(GameObject& object);
 
     void SetDisable() override;
     void OnClickWatchVideo() override;

@@ -20,8 +20,8 @@ class _PopupOpenGift : public _PopupScaler {
 public:
     enum class StateButtonMain : int { Collect = 0, Use = 1, Used = 2 };
 
-    static _PopupOpenGift& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupOpenGift& Build(GameObject& object);
 
     void OnClickButtonMain();
 

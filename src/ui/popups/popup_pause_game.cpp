@@ -92,7 +92,7 @@ void _PopupPauseGame::DoGotoHome() {
 
 void _PopupPauseGame::EndAttempt() {
     _attempt->End();
-    _uiInGame->isClickHint = false;
+    _uiInGame->SetIsClickHint(false);
 }
 
 void _PopupPauseGame::DoSomethingWhenClosePopup() {

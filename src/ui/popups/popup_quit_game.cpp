@@ -30,7 +30,7 @@ void _PopupQuitGame::OnClickOkQuitGame() {
 }
 
 void _PopupQuitGame::Tick() {
-    if (IsBackPressed() && _popupController->typeScene == _TypeScene::MainMenu) OnClickEscape();
+    if (IsBackPressed() && _popupController->typeScene() == _TypeScene::MainMenu) OnClickEscape();
 }
 
 }  // namespace inkpaw

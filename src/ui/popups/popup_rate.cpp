@@ -63,8 +63,9 @@ void _PopupRate::OnEnable() {
 
 void _PopupRate::SetSpriteStar(int index) {
     const bool isChoice = index <= kNumStars;
-    for (int i = 0; i < kNumStars; ++i)
+    for (int i = 0; i < kNumStars; ++i) {
         btnStar[i]->gameObject().Get<Image>().sprite = imaStar[isChoice && i < index ? 1 : 0];
+    }
     if (!isChoice) return;
     isGotoLinkGame = index >= kLowestHighRating;
     if (isGotoLinkGame) _dataGame->SetIsHighRatePopupGame(true);
@@ -90,7 +91,7 @@ void _PopupRate::SetDisable() {
 // The win belongs to its attempt: once that has ended, the win popup would pay for whichever level came next.
 void _PopupRate::DoSomethingWhenClosePopup() {
     _PopupScaler::DoSomethingWhenClosePopup();
-    if (_popupController->typeScene == _TypeScene::GamePlay && _attempt->isRunning()) {
+    if (_popupController->typeScene() == _TypeScene::GamePlay && _attempt->isRunning()) {
         _popupController->SetActivePopup(_TypePopup::UI_Win);
     }
 }

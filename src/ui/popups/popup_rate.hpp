@@ -21,8 +21,8 @@ class _PopupRate : public _PopupScaler {
 public:
     static constexpr int kNumStars = 5;
 
-    static _PopupRate& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupRate& Build(GameObject& object);
 
     /// Left to right.
     std::array<Button*, kNumStars> btnStar{};

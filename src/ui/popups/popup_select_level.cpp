@@ -111,7 +111,8 @@ Routine _PopupSelectLevel::WaitInitAllButtonSelectMap() {
 }
 
 Routine _PopupSelectLevel::WaitInitArrayButton(std::span<_ButtonSelectMap* const> buttons, int i, int numMaxMap) {
-    for (int index = i * kLevelsPerPage; _ButtonSelectMap * button : buttons) {
+    int index = i * kLevelsPerPage;
+    for (_ButtonSelectMap* button : buttons) {
         button->InitButton(index++);
         button->SetSpriteButtonSelectMap(_listSpritesButtonSelectMap, numMaxMap);
     }
@@ -126,7 +127,7 @@ void _PopupSelectLevel::RegisterUpdate() {
 
 void _PopupSelectLevel::OnUpdate(float /*deltaTime*/) {
     if (!IsBackPressed()) return;
-    if (_popupController->typeScene == _TypeScene::MainMenu) _adsManager->ShowBanner();
+    if (_popupController->typeScene() == _TypeScene::MainMenu) _adsManager->ShowBanner();
     SetDisable();
 }
 

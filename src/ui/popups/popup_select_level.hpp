@@ -22,8 +22,8 @@ public:
         std::vector<_ButtonSelectMap*> arrButton;
     };
 
-    static _PopupSelectLevel& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupSelectLevel& Build(GameObject& object);
 
     void RegisterUpdate() override;
     void OnUpdate(float deltaTime) override;

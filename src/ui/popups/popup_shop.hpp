@@ -13,8 +13,8 @@ class _IScaleButtonable;
 /// Shows the player's coins, and offers more for a video.
 class _PopupShop : public _PopupScaler, public _ISetTextCoinable {
 public:
-    static _PopupShop& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupShop& Build(GameObject& object);
 
     void SetDisable() override;
     void SetTextCoin(int numCoin) override;

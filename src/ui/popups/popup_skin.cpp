@@ -188,7 +188,9 @@ void _PopupSkin::ShowCategoryInView() {
 }
 
 void _PopupSkin::SetSpriteButtonSelectTypeSkin(int index) {
-    for (int i = 0; Image * tab : _listButtonSelectSkin) tab->sprite = _spritesButtonSellectSkin[i++ == index ? 1 : 0];
+    for (int i = 0; i < std::ssize(_listButtonSelectSkin); ++i) {
+        _listButtonSelectSkin[i]->sprite = _spritesButtonSellectSkin[i == index ? 1 : 0];
+    }
 }
 
 void _PopupSkin::SetDisable() {
@@ -207,8 +209,9 @@ Routine _PopupSkin::WaitRemoveListennerButtonBuy(Items items) {
 
 void _PopupSkin::DoSomethingWhenClosePopup() {
     _PopupScaler::DoSomethingWhenClosePopup();
-    const Action& lowerBar = _popupController->setDefaultBarButtonWhenDisablePopupSkinHandler();
-    if (_popupController->typeScene == _TypeScene::GamePlay && lowerBar) lowerBar();
+    if (_popupController->typeScene() == _TypeScene::GamePlay) {
+        RunIfSet(_popupController->setDefaultBarButtonWhenDisablePopupSkinHandler());
+    }
     _lineView->SetTextureMaterialLineFill();
 }
 

@@ -17,9 +17,9 @@ class _LineView;
 /// The skin shop: hats, clothes, fills and traces in one scrolling list, with a tab for each.
 class _PopupSkin : public _PopupScaler, public _ISetTextCoinable, public _IClickToShopable {
 public:
+    using _PopupScaler::_PopupScaler;
     /// The items are those of the scene's `SetDefaultDataSkin`.
     static _PopupSkin& Build(GameObject& object);
-    using _PopupScaler::_PopupScaler;
 
     void SetDisable() override;
     void SetTextCoin(int numCoin) override;
@@ -47,7 +47,7 @@ private:
     void ShowCategoryInView();
 
     Label* _textCoin = nullptr;
-    SkinButtonSprites _sprites;
+    SkinButtonSprites _sprites{};
     Transform* _contentScroll = nullptr;
     /// The content's local y that shows each category.
     std::vector<int> _listValueScrollY;

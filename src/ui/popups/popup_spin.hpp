@@ -15,9 +15,9 @@ class _DataGame;
 /// its pointer.
 class _PopupSpin : public _PopupScaler, public _ISetTextCoinable {
 public:
+    using _PopupScaler::_PopupScaler;
     /// The gifts are those of the "wheel" section of the settings, one for each slot.
     static _PopupSpin& Build(GameObject& object);
-    using _PopupScaler::_PopupScaler;
 
     /// Throws for a gift that is not coins.
     static int GetNumPlusGiftCoin(_TypeGiftSpin type);

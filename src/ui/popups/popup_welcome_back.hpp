@@ -14,8 +14,8 @@ class _IScaleButtonable;
 /// Greets the day's second launch with a gift of coins, paid however it is closed. A video makes the gift larger.
 class _PopupWelcomeBack : public _PopupScaler {
 public:
-    static _PopupWelcomeBack& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _PopupWelcomeBack& Build(GameObject& object);
 
     void SetDisable() override;
     void OnClickWatchVideo();

@@ -8,7 +8,9 @@
 #include "data/data_game.hpp"
 #include "data/data_previos_build_game.hpp"
 #include "data/data_pure_game.hpp"
+#include "platform/base/faults.hpp"
 #include "platform/inject/container.hpp"
+#include "platform/storage/save_store.hpp"
 #include "services/ads_manager.hpp"
 #include "services/event_firebase.hpp"
 #include "services/facebook_analytics.hpp"
@@ -67,7 +69,7 @@ void _PopupWin::BuildWaysOn(GameObject& window) {
 void _PopupWin::Inject(Container& container) {
     _PopupScaler::Inject(container);
     container.Fill(_gameController, _uiLoadScene, _uiInGame, _dataGame, _dataPreviosBuildGame, _adsManager,
-                   _eventFirebase, _scaleButton, _fadeTextButton, _facebookAnalytics, _attempt);
+                   _eventFirebase, _scaleButton, _fadeTextButton, _facebookAnalytics, _attempt, _store, _faults);
 }
 
 void _PopupWin::OnCreate() {
@@ -79,22 +81,30 @@ void _PopupWin::OnCreate() {
 void _PopupWin::OnEnable() {
     _isWatchVideo = false;
     _numMapWon = _dataPureGame->numMapCurrent();
-    if (_dataGame->maxMapPlayer() == _numMapWon) {
-        PayFirstWin();
-    } else {
-        SetTextNumCoin(StateRewardWatchVideo::NonRewarded);
-    }
-    _dataGame->AddMapWinByOpenVideo(_numMapWon);
+    // A save that fails is reported, but the popup must still appear: it is the only way on.
+    _faults->Guard([this] { RecordWin(); });
     SetActiveBtnWatch(_dataGame->dataWatchVideoLevel().isShowButtonVideoWin());
     _PopupScaler::OnEnable();
     _fadeTextButton->DoFadeButtonRawImage(*_imageButtonContinue);
     _fadeTextButton->DoFadeButtonTextMesh(*_textButtonContinue, kContinueAlpha);
 }
 
+void _PopupWin::RecordWin() {
+    if (_dataGame->maxMapPlayer() == _numMapWon) {
+        PayFirstWin();
+    } else {
+        SetTextNumCoin(StateRewardWatchVideo::NonRewarded);
+    }
+    _dataGame->AddMapWinByOpenVideo(_numMapWon);
+}
+
 void _PopupWin::PayFirstWin() {
     SetTextNumCoin(StateRewardWatchVideo::RewardedNormal);
-    _dataGame->SetMaxMapPlayer(_numMapWon + 1);
-    _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWin());
+    // One write, so that a kill never passes the level without paying for it.
+    _store->SaveTogether([this] {
+        _dataGame->SetMaxMapPlayer(_numMapWon + 1);
+        _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWin());
+    });
     _adsManager->LoadVideo();
     _eventFirebase->LogEventWinMap();
     _facebookAnalytics->LogEventWinMap();
@@ -125,8 +135,10 @@ void _PopupWin::DoRewardedVideo() {
     if (_isWatchVideo) return;
     _isWatchVideo = true;
     // Stored with the coins: the reward may come after the close, and the game may be left before it.
-    _dataGame->SetDataWatchVideoLevel(true, _numMapWon);
-    _dataGame->SetNumCoin(_dataPureGame->getNumCoin() + _dataPreviosBuildGame->numCoinWatchVideoWin());
+    _store->SaveTogether([this] {
+        _dataGame->SetDataWatchVideoLevel(true, _numMapWon);
+        _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWatchVideoWin());
+    });
     SetTextCoin(_dataPureGame->getNumCoin());
     SetActiveBtnWatch(true);
     SetTextNumCoin(StateRewardWatchVideo::RewardedVideo);
@@ -166,7 +178,7 @@ void _PopupWin::DoSomethingWhenClosePopup() {
     _PopupScaler::DoSomethingWhenClosePopup();
     HideContinue();
     _scaleButton->PlayTweenScaleButton(_btnWatchVideo->transform(), false);
-    _dataGame->SetDataWatchVideoLevel(_isWatchVideo, _numMapWon);
+    _faults->Guard([this] { _dataGame->SetDataWatchVideoLevel(_isWatchVideo, _numMapWon); });
     // A level choice closes the popup with the guard cleared, and brings its own curtain.
     if (!_isClickButton) return;
     _uiLoadScene->DoLoadPanelLevel([this] { StartNextAttempt(); }, [this] { _uiInGame->DoMoveDefaultBarButton(); });

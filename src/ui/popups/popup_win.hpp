@@ -5,7 +5,9 @@
 
 namespace inkpaw {
 
+class Faults;
 class Label;
+class SaveStore;
 class _AdsManager;
 class _Attempt;
 class _DataGame;
@@ -47,6 +49,7 @@ private:
 
     void BuildReward(GameObject& window);
     void BuildWaysOn(GameObject& window);
+    void RecordWin();
     void PayFirstWin();
     bool AcceptClick();
     void Leave(bool isContinue);
@@ -77,6 +80,8 @@ private:
     _IFadeable* _fadeTextButton = nullptr;
     _FacebookAnalytics* _facebookAnalytics = nullptr;
     _Attempt* _attempt = nullptr;
+    SaveStore* _store = nullptr;
+    Faults* _faults = nullptr;
 };
 
 }  // namespace inkpaw

@@ -14,8 +14,8 @@ class _OpenMap1Facade;
 /// allowed. Unlike other popups it neither zooms nor takes itself off the stack.
 class _TypePopupOpenMap1 : public _PopupScaler {
 public:
-    static _TypePopupOpenMap1& Build(GameObject& object);
     using _PopupScaler::_PopupScaler;
+    static _TypePopupOpenMap1& Build(GameObject& object);
 
     void SetDisable() override;
 

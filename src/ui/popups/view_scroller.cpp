@@ -1,7 +1,6 @@
 #include "ui/popups/view_scroller.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/singleton.hpp"
 #include "data/data_game.hpp"
@@ -15,10 +14,9 @@
 namespace inkpaw {
 namespace {
 
-constexpr int kSnapCheckFrames = 4;
+constexpr int kSnapCheckFrames = 60;
 /// Pages a frame.
 constexpr float kSettledSpeed = 0.007f;
-constexpr float kOnPageTolerance = 1e-4f;
 
 }  // namespace
 
@@ -47,29 +45,29 @@ void _ViewScroller::OnDisable() {
 // A drag kills the glide, so whatever moves the view without one is the player.
 void _ViewScroller::SetGridInMiddle(Vector2 value) {
     if (_glide.active()) return;
-    if (const float wheel = _input->raw().wheel; wheel != 0.0f && !_input->raw().isPointerDown) {
+    if (const float wheel = _input->raw().wheel; wheel != 0.0f) {
         OnClickLeftOrRight(wheel > 0.0f);
         return;
     }
-    if (!_isDragScroll) {
-        if (std::abs(value.x - PagePosition()) < kOnPageTolerance) return;
-        _isDragScroll = true;
-        FixPosGrid();
-    }
+    const bool isReleased = _input->pointerWentUp();
+    if (isReleased) _isDragScroll = true;
+    if (!_isDragScroll) return;
     listValueX.push_back(value.x);
+    if (isReleased) FixPosGrid();
 }
 
 void _ViewScroller::FixPosGrid() {
-    _streams->EveryFrames(kSnapCheckFrames, _dispose, [this] { SnapOnceSettled(); });
+    _streams->EveryFrames(kSnapCheckFrames, _dispose, [this] {
+        if (HasSwipeRunOut()) GlideTo(ValueHorizontalNormalizedPosition(listValueX.back()));
+    });
 }
 
-// A view that stands still reports nothing, so a short list counts as settled too.
-void _ViewScroller::SnapOnceSettled() {
+bool _ViewScroller::HasSwipeRunOut() const {
+    if (_input->pointerHeld()) return false;
+    // A view that was let go at rest, or has run into its end, reports nothing more.
     const std::size_t count = listValueX.size();
-    const bool isCoasting = count > 1 && std::abs(listValueX[count - 1] - listValueX[count - 2]) >= _deltaX;
-    listValueX.clear();
-    if (isCoasting || _input->raw().isPointerDown) return;
-    GlideTo(ValueHorizontalNormalizedPosition(_scrollRect->horizontalNormalizedPosition()));
+    if (count <= 2 || listValueX.back() >= 1.0f) return true;
+    return listValueX[count - 1] - listValueX[count - 2] < _deltaX;
 }
 
 float _ViewScroller::ValueHorizontalNormalizedPosition(float valueX) {

@@ -27,7 +27,7 @@ public:
 
     /// Seconds that a glide takes; also the alpha of an arrow that leads nowhere.
     float duration = 0.5f;
-    /// The positions seen since the player's swipe was last looked at.
+    /// The positions seen since the player let go of a swipe.
     std::vector<float> listValueX;
 
     int indexGrid() const { return _indexGrid; }
@@ -50,14 +50,14 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void SnapOnceSettled();
+    bool HasSwipeRunOut() const;
     void GoToPage(int page);
     void GlideTo(float position);
     void SetArrowUsable(Image& arrow, bool isUsable);
     float PagePosition() const;
 
     std::uint8_t _numGrid = 1;
-    /// A swipe has run out once it moves less than this in a frame.
+    /// A swipe has run out once it moves on by less than this in a frame.
     float _deltaX = 0.0f;
     Image& _btnRight;
     Image& _btnLeft;

@@ -30,6 +30,7 @@ struct _DataNameAnimBullDog {
     std::string_view stun;
 };
 
+/// Plays the bull dog's animations.
 class _BullDogAnim {
 public:
     _BullDogAnim(SkeletonAnimation& skeletonAnimation, const _DataNameAnimBullDog& names)
@@ -53,6 +54,7 @@ private:
     Scheduler* _scheduler = nullptr;
 };
 
+/// Hands the bull dog's body to his states.
 class _BullDogRigidbody {
 public:
     explicit _BullDogRigidbody(Rigidbody& body) : _rigidbody2D(body) {}
@@ -65,6 +67,7 @@ private:
     Rigidbody& _rigidbody2D;
 };
 
+/// Holds the bull dog's collider.
 class _BullDogCollider {
 public:
     explicit _BullDogCollider(BoxCollider& box) : _collider(box) {}

@@ -83,6 +83,7 @@ private:
     Scheduler* _scheduler = nullptr;
 };
 
+/// Makes the state object that serves a state of the bull dog.
 class _BullDogStateFactory {
 public:
     void Inject(Container& container) { container.Fill(_idle, _stun); }

@@ -53,10 +53,8 @@ void _StateAppearCat::Inject(Container& container) {
 }
 
 void _StateAppearCat::StartState() {
-    const Transform& cat = _catTransform->myTrf();
-    cat.gameObject().SetActive(true);
-    // The level's own scale holds the size of the box, and may mirror the cat.
-    _catTransform->SetLocalScale(_settings->scaleCat * Vector3{Vector2{cat.localScale()}, 1.0f});
+    _catTransform->myTrf().gameObject().SetActive(true);
+    _catTransform->SetLocalScale(_settings->scaleCat);
     _mainCharacterController->DoActionWinGame();
     _catSkeletonAnim->PlayAnimCatMap1();
 }

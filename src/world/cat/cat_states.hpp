@@ -45,7 +45,7 @@ public:
     using Factory = FactoryOf<_StateAppearCat>;
 
     struct Settings {
-        /// The scale taken on by a cat that the level placed at scale 1.
+        /// The local scale that the cat takes on, whatever the level gave it.
         Vector3 scaleCat{1.0f};
 
         static Settings Read(const Config& config);
@@ -104,6 +104,7 @@ private:
     _CatSkeletonAnim* _catSkeletonAnim = nullptr;
 };
 
+/// Has its duck.
 class _StateCatPlayWithDuck : public _MainCharacterStateClass {
 public:
     using Factory = FactoryOf<_StateCatPlayWithDuck>;
@@ -132,6 +133,7 @@ private:
     _GameEvent* _gameEvent = nullptr;
 };
 
+/// Has its donut.
 class _StateCatEatDonut : public _MainCharacterStateClass {
 public:
     using Factory = FactoryOf<_StateCatEatDonut>;

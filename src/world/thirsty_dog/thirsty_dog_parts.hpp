@@ -13,6 +13,7 @@ class SkeletonAnimation;
 class _Attempt;
 class _ThirstyDog;
 
+/// Places the thirsty dog.
 class _ThirstyTransform : public _CharacterTransform {
 public:
     using _CharacterTransform::_CharacterTransform;
@@ -28,6 +29,7 @@ struct _DataNameAnimThirstyDog {
     std::string_view sleepToDrink;
 };
 
+/// Plays the thirsty dog's animations.
 class _ThirstyDogAnim {
 public:
     _ThirstyDogAnim(SkeletonAnimation& skeletonAnimation, const _ThirstyDog& thirstyDog,

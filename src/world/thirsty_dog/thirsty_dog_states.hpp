@@ -9,6 +9,7 @@ namespace inkpaw {
 
 class _ThirstyDogAnim;
 
+/// Dozes.
 class _ThirstyDogStateIdle : public _MainCharacterStateClass {
 public:
     using Factory = FactoryOf<_ThirstyDogStateIdle>;
@@ -21,6 +22,7 @@ private:
     _ThirstyDogAnim* _thirstyDogAnim = nullptr;
 };
 
+/// Gets up and drinks.
 class _ThirstyDogStateDrinkSomeMilk : public _MainCharacterStateClass {
 public:
     using Factory = FactoryOf<_ThirstyDogStateDrinkSomeMilk>;
@@ -32,6 +34,7 @@ private:
     _ThirstyDogAnim* _thirstyDogAnim = nullptr;
 };
 
+/// Has had his milk.
 class _ThirstyDogStateHappy : public _MainCharacterStateClass {
 public:
     using Factory = FactoryOf<_ThirstyDogStateHappy>;
@@ -43,6 +46,7 @@ private:
     _ThirstyDogAnim* _thirstyDogAnim = nullptr;
 };
 
+/// Makes the state object that serves a state of the thirsty dog.
 class _ThisrtyDogFactory {
 public:
     void Inject(Container& container) { container.Fill(_idle, _drinkSomeMilk, _happy); }

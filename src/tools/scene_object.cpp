@@ -69,7 +69,7 @@ void DescribePose(const GameObject& object, SceneObject& description) {
 void ApplyPose(const SceneObject& description, GameObject& object) {
     Quaternion rotation = RotationZ(description.rotation);
     if (description.tag == _TagInGame::BoxMilk) {
-        // Its pictures are named for the side of the screen that it stands on, and it pours away from that.
+        // Its pictures are named for the side of the screen that it stands on, and it faces away from that.
         FirstChild(object).Get<SpriteRenderer>().sprite =
             &object.assets().GetPicture(description.facesLeft ? "world/milk_right" : "world/milk_left");
     } else if (description.facesLeft) {

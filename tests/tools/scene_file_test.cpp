@@ -68,5 +68,14 @@ TEST_F(Export, ASceneWithAnErrorFailsAndWritesNothing) {
     }
 }
 
+TEST_F(Export, ADamagedLevelFileIsNamedAndLeftAlone) {
+    Write(folder.path() / "07.json", kFullScene);
+    Write(LevelFilePath(data, "7"), "oops");
+    std::ostringstream report;
+    EXPECT_FALSE(ExportScene(folder.path() / "07.json", assets, data, report));
+    EXPECT_THAT(report.str(), HasSubstr("7.bytes"));
+    EXPECT_THAT(ReadFile(LevelFilePath(data, "7")), ElementsAre('o', 'o', 'p', 's'));
+}
+
 }  // namespace
 }  // namespace inkpaw

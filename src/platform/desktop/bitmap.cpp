@@ -32,7 +32,7 @@ Pixel Premultiplied(Pixel straight) {
 
 }  // namespace
 
-Bitmap::Bitmap(PixelSize pixelSize) : size(pixelSize), pixels(static_cast<std::size_t>(size.x * size.y), Pixel{0}) {}
+Bitmap::Bitmap(PixelSize pixelSize) : size(pixelSize), pixels(static_cast<std::size_t>(size.x * size.y)) {}
 
 Bitmap Bitmap::Rasterise(const Picture& picture, PixelSize size) {
     const std::string svg = ResizedSvg(picture, size);

@@ -72,9 +72,14 @@ void GlPainter::Begin(const Viewport& viewport) {
 }
 
 void GlPainter::End() {
-    _batch.Flush();
+    Flush();
     _pictures.EndFrame();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlPainter::Flush() {
+    _textures.Upload();
+    _batch.Flush();
 }
 
 void GlPainter::ForgetPictures() {
@@ -94,7 +99,7 @@ void GlPainter::SetView(const Rect& visible, float restingHeight) {
 }
 
 void GlPainter::PushClip(const Rect& area) {
-    _batch.Flush();
+    Flush();
     const Rect outer = _clips.back();
     const Vector2 min = glm::clamp(glm::round(_viewToPixels.Point(area.min)), outer.min, outer.max);
     _clips.push_back({min, glm::clamp(glm::round(_viewToPixels.Point(area.max)), min, outer.max)});
@@ -102,7 +107,7 @@ void GlPainter::PushClip(const Rect& area) {
 }
 
 void GlPainter::PopClip() {
-    _batch.Flush();
+    Flush();
     _clips.pop_back();
     ApplyClip();
 }
@@ -205,6 +210,10 @@ void GlPainter::DrawGrid(const TextureRegion& region, std::span<const GridLine> 
 void GlPainter::DrawMesh(const Mesh& mesh, const Picture* texture, const Affine& toView, Color tint) {
     const Vector2 scale = PixelsPerUnit(toView);
     if (tint.a <= 0.0f || mesh.triangles.empty() || !std::isnormal(scale.x * scale.y)) return;
+    if (mesh.isRibbon) {
+        DrawRibbons(mesh, toView, tint);
+        return;
+    }
     const bool isTextured = texture && !mesh.uv.empty();
     const Wrap wrap = mesh.isStrip ? Wrap::AlongU : Wrap::Both;
     const TextureRegion region =
@@ -216,6 +225,22 @@ void GlPainter::DrawMesh(const Mesh& mesh, const Picture* texture, const Affine&
         const Vector2 position = mesh.feather.empty() ? mesh.vertices[i] : mesh.vertices[i] + mesh.feather[i] * pixel;
         _batch.AddVertex(toDevice.Point(position), isTextured ? region.At(mesh.uv[i]) : Vector2{},
                          mesh.colors.empty() ? tint : mesh.colors[i] * tint);
+    }
+    _batch.AddTriangles(mesh.triangles);
+}
+
+// Each edge fades out over a pixel, half of which lies outside the ribbon.
+void GlPainter::DrawRibbons(const Mesh& mesh, const Affine& toView, Color tint) {
+    const Affine toDevice = _viewToDevice * toView;
+    const Vector2 scale = PixelsPerUnit(toView);
+    const auto colorAt = [&](std::size_t i) { return mesh.colors.empty() ? tint : mesh.colors[i] * tint; };
+    _batch.BeginShape(0);
+    for (std::size_t i = 0; i + 1 < mesh.vertices.size(); i += 2) {
+        const Vector2 across = mesh.vertices[i + 1] - mesh.vertices[i];
+        const float pixels = glm::length(across * scale);
+        const Vector2 halfPixel = pixels > 0.0f ? across / (2.0f * pixels) : Vector2{0.0f};
+        _batch.AddRibbonVertex(toDevice.Point(mesh.vertices[i] - halfPixel), {0.0f, pixels + 1.0f}, colorAt(i));
+        _batch.AddRibbonVertex(toDevice.Point(mesh.vertices[i + 1] + halfPixel), {pixels + 1.0f, 0.0f}, colorAt(i + 1));
     }
     _batch.AddTriangles(mesh.triangles);
 }

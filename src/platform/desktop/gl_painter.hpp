@@ -54,9 +54,11 @@ private:
                    const Affine& toView, Color tint);
     void DrawGrid(const TextureRegion& region, std::span<const GridLine> columns, std::span<const GridLine> rows,
                   const Affine& toView, Color tint);
+    void DrawRibbons(const Mesh& mesh, const Affine& toView, Color tint);
     float WidthInEms(std::string_view line);
     void DrawGlyphs(std::string_view line, float outline, const Affine& emToView, Color color);
     void ApplyClip();
+    void Flush();
 
     TextureStore _textures;
     PictureCache _pictures{_textures};

@@ -37,7 +37,7 @@ const Raster& PictureCache::Get(const Picture& picture, Wrap wrap, float density
     if (entry.raster.levels.empty() || isOutgrown) {
         const PixelSize size = RasterSize(picture, wrap, density);
         if (size.x > entry.raster.size.x || size.y > entry.raster.size.y) {
-            entry.raster = _textures.Add(Bitmap::Rasterise(picture, size), wrap);
+            entry.raster = _textures.Add(size, wrap, [picture, size] { return Bitmap::Rasterise(picture, size); });
         }
         entry.density = density;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <vector>
 
 #include "platform/desktop/bitmap.hpp"
@@ -46,8 +48,11 @@ public:
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
 
-    /// The sides of a bitmap that repeats must be powers of two.
-    Raster Add(Bitmap bitmap, Wrap wrap);
+    /// Finds room for the bitmap that `paint` makes; for a large one that runs on a thread of its own. The sides of a
+    /// bitmap that repeats must be powers of two.
+    Raster Add(PixelSize size, Wrap wrap, std::function<Bitmap()> paint);
+    /// Must come between adding a bitmap and drawing with it. Throws what its `paint` threw.
+    void Upload();
     /// Ends every raster that was handed out.
     void Clear();
 
@@ -59,13 +64,26 @@ private:
         int height;
     };
 
-    TextureId Create(PixelSize size, const Pixel* pixels, Wrap wrap);
-    TextureRegion AddAlone(Bitmap bitmap, Wrap wrap);
-    TextureRegion AddToAtlas(const Bitmap& bitmap);
+    /// Where one level's pixels go.
+    struct Slot {
+        TextureId texture;
+        glm::ivec2 corner;
+    };
+
+    /// A raster that has its room and awaits its pixels.
+    struct Pending {
+        std::future<std::vector<Bitmap>> levels;
+        std::vector<Slot> slots;
+    };
+
+    TextureId Create(PixelSize size, Wrap wrap);
+    Slot PlaceInAtlas(PixelSize size);
     Shelf& ShelfFor(PixelSize size);
 
     std::vector<TextureId> _textures;
+    /// Those of the newest page.
     std::vector<Shelf> _shelves;
+    std::vector<Pending> _pending;
 };
 
 }  // namespace inkpaw

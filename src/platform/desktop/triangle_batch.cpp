@@ -1,7 +1,10 @@
 #include "platform/desktop/triangle_batch.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES2/gl2.h>
 
@@ -9,6 +12,11 @@ namespace inkpaw {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr float kFar = std::numeric_limits<float>::max();
+constexpr Rect kNowhere{{kFar, kFar}, {-kFar, -kFar}};
+/// The insets of a plain shape that is covered up to its edges.
+constexpr Vector2 kWellInside{2.0f, 2.0f};
 
 constexpr const char* kVertexShader = R"(#version 100
 attribute vec2 position;
@@ -28,7 +36,8 @@ uniform highp sampler2D picture;
 varying vec3 place;
 varying vec4 tint;
 void main() {
-    gl_FragColor = tint * mix(vec4(1.0), texture2D(picture, place.xy), place.z);
+    float coverage = clamp(min(place.x, place.y), 0.0, 1.0);
+    gl_FragColor = tint * mix(vec4(coverage), texture2D(picture, place.xy), place.z);
 })";
 
 void AttachShader(GLuint program, GLenum kind, const char* source) {
@@ -51,6 +60,10 @@ GLuint LinkProgram() {
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked != GL_TRUE) throw std::runtime_error("this OpenGL ES driver cannot run the game's shaders");
     return program;
+}
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class T>
@@ -83,8 +96,7 @@ void TriangleBatch::Begin() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     const auto describe = [](Attribute attribute, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
     };
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(kUv, 3, GL_FLOAT, offsetof(Vertex, uv));
@@ -92,35 +104,84 @@ void TriangleBatch::Begin() {
 }
 
 void TriangleBatch::BeginShape(TextureId texture) {
-    _isShapeTextured = texture != 0;
-    if (_isShapeTextured && texture != _texture) {
-        if (_texture != 0) Flush();
-        _texture = texture;
-    }
-    _shapeStart = static_cast<std::uint32_t>(_vertices.size());
+    _shapes.push_back({.texture = texture,
+                       .firstVertex = static_cast<std::uint32_t>(_vertices.size()),
+                       .firstIndex = static_cast<std::uint32_t>(_indices.size()),
+                       .bounds = kNowhere});
 }
 
 void TriangleBatch::AddVertex(Vector2 position, Vector2 uv, Color color) {
+    PushVertex(position, _shapes.back().texture != 0 ? Vector3{uv, 1.0f} : Vector3{kWellInside, 0.0f}, color);
+}
+
+void TriangleBatch::AddRibbonVertex(Vector2 position, Vector2 insets, Color color) {
+    PushVertex(position, {insets, 0.0f}, color);
+}
+
+void TriangleBatch::PushVertex(Vector2 position, Vector3 uv, Color color) {
     const glm::vec4 straight = glm::clamp(glm::vec4{color.r, color.g, color.b, color.a}, 0.0f, 1.0f);
     const glm::vec4 premultiplied{Vector3{straight} * straight.a, straight.a};
-    _vertices.push_back({position, {uv, _isShapeTextured ? 1.0f : 0.0f}, Pixel{premultiplied * 255.0f + 0.5f}});
+    _vertices.push_back({position, uv, Pixel{premultiplied * 255.0f + 0.5f}});
+    Rect& bounds = _shapes.back().bounds;
+    bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
 }
 
 void TriangleBatch::AddTriangles(std::span<const std::uint32_t> indices) {
-    for (const std::uint32_t index : indices) _indices.push_back(_shapeStart + index);
+    Shape& shape = _shapes.back();
+    for (const std::uint32_t index : indices) _indices.push_back(shape.firstVertex + index);
+    shape.indexCount += static_cast<std::uint32_t>(indices.size());
 }
 
 void TriangleBatch::Flush() {
     if (!_indices.empty()) {
-        glBindTexture(GL_TEXTURE_2D, _texture);
+        AssignCalls();
+        SortIndices();
         Upload(GL_ARRAY_BUFFER, _vertices);
-        Upload(GL_ELEMENT_ARRAY_BUFFER, _indices);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_indices.size()), GL_UNSIGNED_INT, nullptr);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, _sortedIndices);
+    }
+    for (const Call& call : _calls) {
+        glBindTexture(GL_TEXTURE_2D, call.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
         ++_drawCalls;
     }
     _vertices.clear();
     _indices.clear();
-    _texture = 0;
+    _shapes.clear();
+    _calls.clear();
+}
+
+// Each shape joins the first call that has its texture and comes no earlier than anything beneath it.
+void TriangleBatch::AssignCalls() {
+    // How many calls there are changes as things move, which must not allocate.
+    _calls.reserve(_shapes.capacity());
+    for (Shape& shape : _shapes) {
+        for (const Shape& earlier : std::span{_shapes.data(), &shape}) {
+            if (earlier.call > shape.call && earlier.bounds.Overlaps(shape.bounds)) shape.call = earlier.call;
+        }
+        const auto suits = [&](const Call& call) {
+            return call.texture == shape.texture || call.texture == 0 || shape.texture == 0;
+        };
+        while (shape.call < _calls.size() && !suits(_calls[shape.call])) ++shape.call;
+        Call& call = shape.call < _calls.size() ? _calls[shape.call] : _calls.emplace_back();
+        if (shape.texture != 0) call.texture = shape.texture;
+        call.indexCount += shape.indexCount;
+    }
+}
+
+void TriangleBatch::SortIndices() {
+    std::uint32_t next = 0;
+    for (Call& call : _calls) {
+        call.firstIndex = next;
+        next += std::exchange(call.indexCount, 0);
+    }
+    _sortedIndices.resize(_indices.size());
+    for (const Shape& shape : _shapes) {
+        Call& call = _calls[shape.call];
+        std::copy_n(_indices.begin() + shape.firstIndex, shape.indexCount,
+                    _sortedIndices.begin() + call.firstIndex + call.indexCount);
+        call.indexCount += shape.indexCount;
+    }
 }
 
 }  // namespace inkpaw

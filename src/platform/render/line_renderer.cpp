@@ -59,20 +59,14 @@ std::vector<Section> CutSections(std::span<const Vector2> path) {
 }
 
 void AddRibbon(Mesh& mesh, std::span<const Section> sections, float halfWidth, const Gradient& gradient, Color tint) {
-    constexpr std::uint32_t kAcross = 4;
     const float length = std::max(sections.back().distance, kShortestSegment);
     for (const Section& section : sections) {
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-        const Vector2 left = section.centre + section.across * halfWidth;
-        const Vector2 right = section.centre - section.across * halfWidth;
-        const Vector2 halfPixel = section.across / 2.0f;
+        const Vector2 toLeft = section.across * halfWidth;
         const Color color = gradient.Evaluate(section.distance / length) * tint;
-        mesh.vertices.insert(mesh.vertices.end(), {left, left, right, right});
-        mesh.feather.insert(mesh.feather.end(), {halfPixel, -halfPixel, halfPixel, -halfPixel});
-        mesh.colors.insert(mesh.colors.end(), {color.WithAlpha(0.0f), color, color, color.WithAlpha(0.0f)});
-        if (&section == sections.data()) continue;
-        for (std::uint32_t i = first; i + 1 < first + kAcross; ++i)
-            mesh.AddQuad(i - kAcross, i + 1 - kAcross, i + 1, i);
+        mesh.vertices.insert(mesh.vertices.end(), {section.centre + toLeft, section.centre - toLeft});
+        mesh.colors.insert(mesh.colors.end(), {color, color});
+        if (&section != sections.data()) mesh.AddQuad(first - 2, first - 1, first + 1, first);
     }
 }
 

@@ -57,7 +57,7 @@ private:
     void Rebuild(const Look& look, const Affine& stretch) const;
 
     std::vector<Vector2> _positions;
-    mutable Mesh _mesh;
+    mutable Mesh _mesh{.isRibbon = true};
     mutable Look _builtLook;
     mutable Gradient _builtGradient;
     mutable Affine _builtStretch;

@@ -23,6 +23,8 @@ struct Mesh {
     std::vector<Vector2> feather;
     /// The texture repeats along u only.
     bool isStrip = false;
+    /// The vertices are pairs that lie across a line without a texture, whose two edges are smooth at every zoom.
+    bool isRibbon = false;
 
     /// Empties the mesh and keeps its memory.
     void Clear();

@@ -149,6 +149,23 @@ TEST_F(PainterTest, ACrowdOfSpritesAndOutlinedShapesTakesTwoDrawCalls) {
     EXPECT_EQ(screenshots.drawCalls(), 2);
 }
 
+TEST_F(PainterTest, ShapesShareADrawCallOutOfTurnOnlyWhereThatCannotBeSeen) {
+    const Picture& tile = assets.GetPicture("fills/fill_0");
+    const Mesh disc = Mesh::Disc(30);
+    const Bitmap shot = Paint([&](Painter& painter) {
+        for (const float x : {50.0f, 150.0f}) {
+            painter.DrawPicture(&flag, Rect::Around({x, 100}, {90, 90}), {}, kWhite);
+            painter.DrawMesh(disc, &tile, {.origin = {x, 100}}, kBlack);
+        }
+        painter.DrawPicture(&flag, Rect::Around({150, 100}, {20, 20}), {}, kWhite);
+        painter.DrawPicture(nullptr, Rect::Around({50, 100}, {20, 20}), {}, kBlue);
+    });
+    EXPECT_EQ(screenshots.drawCalls(), 3);
+    EXPECT_EQ(RgbAt(shot, 130, 100), 0);
+    EXPECT_EQ(RgbAt(shot, 150, 100), 0xFF0000);
+    EXPECT_EQ(RgbAt(shot, 50, 100), 0x0000FF);
+}
+
 TEST(PictureCache, RasterisesAgainOnlyOnceGrowthHasStopped) {
     const GlWindow context = GlWindow::Offscreen();
     Assets assets{SourceDir() / "assets"};

@@ -53,7 +53,8 @@ void NoteFigure(std::string name, double value, std::string unit, Target target)
 void PrintFigures() {
     fmt::print("\n");
     for (const Figure& figure : Figures()) {
-        fmt::print("{:<62}{:>8.3g} {:<10}{}\n", figure.name, figure.value, figure.unit, Verdict(figure));
+        const std::string value = fmt::format("{:.{}g}", figure.value, figure.value < 100.0 ? 3 : 4);
+        fmt::print("{:<62}{:>8} {:<10}{}\n", figure.name, value, figure.unit, Verdict(figure));
     }
 }
 

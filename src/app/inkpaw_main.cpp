@@ -50,7 +50,8 @@ int Play(const Options& options) {
     services.BindInstance<SaveStore>(store);
     if (options.showsFps) services.BindInstance<FrameRate>(frameRate);
     BindLocalClients(services, {dataDir});
-    AssembleGame(engine, setup);
+    // A first start saves many defaults, and each write waits for the disk.
+    store.SaveTogether([&] { AssembleGame(engine, setup); });
     // A fault in a creation hook has been printed already.
     if (services.Resolve<Faults>().count() > 0) return EXIT_FAILURE;
 

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game_scene.hpp"
+#include "app/program.hpp"
 #include "platform/desktop/locations.hpp"
 #include "platform/storage/assets.hpp"
 #include "tools/editor/editor.hpp"
@@ -64,10 +65,5 @@ int Run(int argc, char** argv) {
 }  // namespace inkpaw
 
 int main(int argc, char** argv) {
-    try {
-        return inkpaw::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "inkpaw-editor: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return inkpaw::RunProgram("inkpaw-editor", inkpaw::Run, argc, argv);
 }

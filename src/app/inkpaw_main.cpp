@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <random>
 #include <stdexcept>
 
 #include <CLI/CLI.hpp>
 
 #include "app/game_scene.hpp"
+#include "app/program.hpp"
 #include "app/screen_option.hpp"
 #include "platform/base/faults.hpp"
 #include "platform/desktop/desktop_application.hpp"
@@ -80,10 +80,5 @@ int Run(int argc, char** argv) {
 }  // namespace inkpaw
 
 int main(int argc, char** argv) {
-    try {
-        return inkpaw::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "inkpaw: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return inkpaw::RunProgram("inkpaw", inkpaw::Run, argc, argv);
 }

@@ -16,6 +16,7 @@
 #include "platform/widgets/canvas.hpp"
 #include "services/ads_manager.hpp"
 #include "services/event_firebase.hpp"
+#include "ui/bought_hint.hpp"
 #include "ui/popup_controller.hpp"
 #include "ui/sound_player.hpp"
 #include "ui/widget_kit.hpp"
@@ -167,15 +168,7 @@ void _UI_InGame::DoCreateHint() {
     _eventFirebase->LogEventWatchHintInMap();
     _isClickButton = true;
     _isClickHint = true;
-    const auto restart = [this] {
-        _gameController->statePlayGame = _StatePlayGame::DisableDraw;
-        _gameController->ReplayGame();
-    };
-    const auto showHint = [this] {
-        _isClickButton = false;
-        _createLineHint->CreateALineHint();
-    };
-    _uiLoadScene->DoLoadOutPanel(restart, showHint);
+    ReplayWithHint(*_uiLoadScene, *_gameController, *_createLineHint, [this] { _isClickButton = false; });
 }
 
 void _UI_InGame::DoMoveUpBarButton() {

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/program.hpp"
 #include "app/screen_option.hpp"
 #include "support/game.hpp"
 #include "support/playtest_commands.hpp"
@@ -49,10 +50,5 @@ int Run(int argc, char** argv) {
 }  // namespace inkpaw
 
 int main(int argc, char** argv) {
-    try {
-        return inkpaw::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "inkpaw-playtest: " << error.what() << '\n';
-        return 1;
-    }
+    return inkpaw::RunProgram("inkpaw-playtest", inkpaw::Run, argc, argv);
 }

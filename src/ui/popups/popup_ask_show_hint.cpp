@@ -6,6 +6,7 @@
 #include "platform/inject/container.hpp"
 #include "services/ads_manager.hpp"
 #include "services/event_firebase.hpp"
+#include "ui/bought_hint.hpp"
 #include "ui/button_effects.hpp"
 #include "ui/popup_controller.hpp"
 #include "ui/ui_in_game.hpp"
@@ -66,15 +67,7 @@ void _PopupAskShowHint::DoShowHintWhenWatchVideo() {
     if (!_uiInGame->MakeWayForHint()) return;
     _isClickButton = true;
     _eventFirebase->LogEventWatchHintInMap();
-    const auto restart = [this] {
-        _gameController->statePlayGame = _StatePlayGame::DisableDraw;
-        _gameController->ReplayGame();
-    };
-    const auto showHint = [this] {
-        _isClickButton = false;
-        _createLineHint->CreateALineHint();
-    };
-    _uiLoadScene->DoLoadOutPanel(restart, showHint);
+    ReplayWithHint(*_uiLoadScene, *_gameController, *_createLineHint, [this] { _isClickButton = false; });
 }
 
 }  // namespace inkpaw

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -23,12 +21,6 @@ constexpr Screen kScreen{{360, 640}};
 
 fs::path Program() {
     return fs::read_symlink("/proc/self/exe").replace_filename("inkpaw");
-}
-
-std::string TextOf(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream{file}.rdbuf();
-    return text.str();
 }
 
 /// Does `attempt` again and again, until the file holds `wanted` or a slow machine would have been done long since.

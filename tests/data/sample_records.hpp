@@ -51,6 +51,7 @@ inline _DataMap FullLevel() {
 /// A line of that many points, then a ball.
 inline _DataLineHint Hints(int points = 2) {
     std::vector<Vector2> line;
+    line.reserve(static_cast<std::size_t>(points));
     for (int i = 0; i < points; ++i) line.emplace_back(i, -i);
     return {std::vector{line, std::vector<Vector2>{}}, std::vector{Vector2{0, 0}, Vector2{1.5f, -2}},
             std::vector{_TypeLineHint::Normal, _TypeLineHint::Circle}};

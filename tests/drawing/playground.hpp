@@ -8,11 +8,12 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/line_renderer.hpp"
 #include "support/game.hpp"
+#include "support/levels.hpp"
 #include "world/spline_record.hpp"
 
 namespace inkpaw {
 
-inline constexpr float kFloorY = -3.0f;
+using levels::kFloorY;
 
 inline void AddWall(TestLevel& level, const Rect& box) {
     level.map.dataSplinesShapeInScene->push_back(ToDataSpline(BoxSpline(box)));

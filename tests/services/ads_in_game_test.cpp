@@ -19,11 +19,6 @@ GameOptions Online() {
     return {.levels = std::vector(10, levels::ShallowPool())};
 }
 
-void Reach(Game& game, int level) {
-    game.Get<_DataGame>().SetMaxMapPlayer(level);
-    game.OpenLevel(level);
-}
-
 void WatchAd(Game& game, Duration time) {
     game.Wait(time);
     game.Click("ad-close");
@@ -49,14 +44,10 @@ int HintsGranted(Game& game) {
     return static_cast<int>(std::ranges::count(Events(game), R"(analytics watch_hint_in_map {"map":"2"})"));
 }
 
-bool ShowsAnAd(Game& game) {
-    return !game.Ad().empty();
-}
-
 void IdleIntoTheHintOffer(Game& game) {
     game.application().now += 24h;
     game.Restart();
-    Reach(game, 2);
+    ReachLevel(game, 2);
     game.RunUntil(ShowsAnAd, 40s);
     WatchAd(game, 1s);
 }
@@ -76,12 +67,12 @@ void PrintTo(const Reward& reward, std::ostream* out) {
 const Reward kRewards[] = {
     {"PopupWin",
      [](Game& game) {
-         Reach(game, 2);
+         ReachLevel(game, 2);
          levels::WinShallowPool(game);
          game.RunUntil([](Game& won) { return !won.Popups().empty(); });
      },
      "video", &Game::Coins, 200},
-    {"Hint", [](Game& game) { Reach(game, 2); }, "hint", HintsGranted, 1},
+    {"Hint", [](Game& game) { ReachLevel(game, 2); }, "hint", HintsGranted, 1},
     {"VideoShop", [](Game& game) { game.ClickWhenReady("shop"); }, "video", &Game::Coins, 200},
     {"VideoNotEnoughCoin",
      [](Game& game) {
@@ -158,7 +149,7 @@ TEST(EventLog, TellsTheStoryOfALevelWonWithAds) {
     game.ClickWhenReady("shop");
     game.ClickWhenReady("video");
     WatchAd(game, 3s);
-    Reach(game, 5);
+    ReachLevel(game, 5);
     levels::WinShallowPool(game);
     game.RunUntil(ShowsAnAd);
     EXPECT_THAT(game.Popups(), IsEmpty());
@@ -198,7 +189,7 @@ TEST(RemoteConfigFile, MovesTheFirstInterstitialUnlessItIsDamaged) {
         options.dataDir = data.path();
         Game game{options};
         for (const int level : {test.firstLevel - 1, test.firstLevel}) {
-            Reach(game, level);
+            ReachLevel(game, level);
             game.ClickWhenReady("pause");
             game.ClickWhenReady("home");
             EXPECT_EQ(ShowsAnAd(game), level == test.firstLevel) << test.text << " at level " << level;

@@ -71,9 +71,7 @@ TEST(LocalEventLog, StaysWithinItsCapAndKeepsTheLatestEvent) {
     for (const auto& file : std::filesystem::directory_iterator{data.path()}) {
         EXPECT_LE(file.file_size(), LocalEventLog::kMaxBytes) << file;
     }
-    std::ifstream file{data.path() / "events.jsonl"};
-    const std::string text{std::istreambuf_iterator<char>{file}, {}};
-    EXPECT_THAT(text, testing::EndsWith("\"event\":\"latest\"}\n"));
+    EXPECT_THAT(TextOf(data.path() / "events.jsonl"), testing::EndsWith("\"event\":\"latest\"}\n"));
 }
 
 TEST(LocalRemoteConfig, PrefersTheDataFolderAndKeepsItsValuesThroughAFailedFetch) {

@@ -60,10 +60,6 @@ Button* FindButton(const Game& game, std::string_view name) {
     return nullptr;
 }
 
-bool IsCurtainAtRest(Game& game) {
-    return !game.Get<_UiLoadScene>().isRunning();
-}
-
 }  // namespace
 
 struct Game::State {
@@ -216,14 +212,14 @@ void Game::OpenLevel(int index) {
     if (index < 0 || index >= Get<_DataGame>().numMapInGame) throw std::runtime_error("no such level");
     if (!Ad().empty()) throw std::runtime_error("an ad is showing");
     if (_state->input.isPointerDown) Release();
-    RunUntil(IsCurtainAtRest);
+    RunUntil(std::not_fn(IsCurtainRunning));
     // Level select cannot be reached past the rate popup, which leads on to the win popup.
     while (!Popups().empty() && Popups().back() == "UI_Rate") {
         Back();
         Wait(1s);
     }
     _ButtonSelectMap::Choose(index);
-    RunUntil(IsCurtainAtRest);
+    RunUntil(std::not_fn(IsCurtainRunning));
     float size = 0.0f;
     RunUntil([&](Game& game) { return std::exchange(size, game.Get<Camera>().orthographicSize()) == size; });
 }
@@ -299,6 +295,20 @@ RecordingAudioDevice& Game::audio() const {
 
 const std::filesystem::path& Game::dataDir() const {
     return _state->options.dataDir;
+}
+
+bool IsCurtainRunning(const Game& game) {
+    return game.Get<_UiLoadScene>().isRunning();
+}
+
+void AwaitCurtain(Game& game) {
+    game.RunUntil(IsCurtainRunning);
+    game.RunUntil(std::not_fn(IsCurtainRunning));
+}
+
+void ReachLevel(Game& game, int index) {
+    game.Get<_DataGame>().SetMaxMapPlayer(index);
+    game.OpenLevel(index);
 }
 
 }  // namespace inkpaw

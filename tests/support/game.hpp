@@ -126,4 +126,14 @@ inline bool IsWon(Game& game) {
     return game.PlayState() == _StatePlayGame::Win;
 }
 
+inline bool ShowsAnAd(Game& game) {
+    return !game.Ad().empty();
+}
+
+bool IsCurtainRunning(const Game& game);
+/// Waits for a curtain to come, and to leave again.
+void AwaitCurtain(Game& game);
+/// Opens the level as a player who has won all those before it.
+void ReachLevel(Game& game, int index = 2);
+
 }  // namespace inkpaw

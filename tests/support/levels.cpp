@@ -48,6 +48,12 @@ _DataSpline Shape(const std::vector<Vector2>& corners) {
     return ToDataSpline(PolygonSpline(corners));
 }
 
+TestLevel WithHint(TestLevel level, const std::vector<Vector2>& outline) {
+    level.hint = {std::vector<std::vector<Vector2>>{outline}, std::vector{Vector2{}},
+                  std::vector{_TypeLineHint::Normal}};
+    return level;
+}
+
 TestLevel Floor() {
     _DataMap map = BareFloor(_TypeThemeTexture::Home);
     map.dataCatOnMap = _DataCatOnMap{At({-2.3f, kFloorY + kCatFeet}), _TypeCat::Rain, {}};

@@ -15,6 +15,8 @@ inline constexpr float kFloorY = -3.0f;
 _InfoAGameobjectOnMap At(Vector2 position, Vector2 scale = Vector2{1.0f}, Quaternion rotation = kNoRotation);
 /// A ground shape with these corners in the world.
 _DataSpline Shape(const std::vector<Vector2>& corners);
+/// The level with a hint of one shape.
+TestLevel WithHint(TestLevel level, const std::vector<Vector2>& outline);
 
 /// A floor, and a cat at its left end that has no way to win.
 TestLevel Floor();

@@ -8,7 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "core/ui_load_scene.hpp"
 #include "data/data_game.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/timing/time.hpp"
@@ -36,8 +35,7 @@ TestLevel WithLoopHint(TestLevel level, Vector2 centre, float radius) {
     std::vector<Vector2> loop;
     for (int i = 0; i < kCorners; ++i)
         loop.push_back(centre + radius * Heading(kTurn * static_cast<float>(i) / kCorners));
-    level.hint = {std::vector<std::vector<Vector2>>{loop}, std::vector{Vector2{}}, std::vector{_TypeLineHint::Normal}};
-    return level;
+    return levels::WithHint(std::move(level), loop);
 }
 
 /// The gift box beside a paddle on an axis, a pin and a no-draw area. Its hint has a ball before the winning loop.
@@ -171,9 +169,9 @@ void Monkey::Act() {
 
 void Monkey::Note(std::string_view move) {
     if (_moves.size() == kMovesReported) _moves.pop_front();
-    _moves.push_back(fmt::format(
-        "{:>7} level {} state {}{} [{}] {}: {}", _frames, _game.Level(), static_cast<int>(_game.PlayState()),
-        _game.Get<_UiLoadScene>().isRunning() ? " curtain" : "", fmt::join(_game.Popups(), " "), _game.Ad(), move));
+    _moves.push_back(fmt::format("{:>7} level {} state {}{} [{}] {}: {}", _frames, _game.Level(),
+                                 static_cast<int>(_game.PlayState()), IsCurtainRunning(_game) ? " curtain" : "",
+                                 fmt::join(_game.Popups(), " "), _game.Ad(), move));
 }
 
 std::string Monkey::Report(std::string_view fault) const {
@@ -183,8 +181,8 @@ std::string Monkey::Report(std::string_view fault) const {
 bool Monkey::TakesStrokes() const {
     const _StatePlayGame state = _game.PlayState();
     return (state == _StatePlayGame::EnableDraw || state == _StatePlayGame::ShowHint) &&
-           _game.SceneKind() == _TypeScene::GamePlay && !_game.Get<_UiLoadScene>().isRunning() &&
-           _game.Popups().empty() && _game.Ad().empty();
+           _game.SceneKind() == _TypeScene::GamePlay && !IsCurtainRunning(_game) && _game.Popups().empty() &&
+           _game.Ad().empty();
 }
 
 Vector2 Monkey::RandomPixel() {

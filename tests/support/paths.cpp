@@ -1,6 +1,8 @@
 #include "support/paths.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +10,12 @@ namespace inkpaw {
 
 std::filesystem::path SourceDir() {
     return INKPAW_SOURCE_DIR;
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream{file}.rdbuf();
+    return text.str();
 }
 
 TempDir::TempDir() {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace inkpaw {
 
 /// The root of the source tree.
 std::filesystem::path SourceDir();
+
+/// All that the file holds; empty when there is no such file.
+std::string TextOf(const std::filesystem::path& file);
 
 /// A new, empty folder that is removed with everything in it.
 class TempDir {

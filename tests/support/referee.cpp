@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include "core/ui_load_scene.hpp"
 #include "data/data_game.hpp"
 #include "data/data_select_map_by_video.hpp"
 #include "platform/storage/assets.hpp"
@@ -53,7 +52,7 @@ Referee::View Referee::Look() const {
               .level = _game.Level(),
               .shapes = _game.Shapes(),
               .play = _game.PlayState(),
-              .isCurtainRunning = _game.Get<_UiLoadScene>().isRunning(),
+              .isCurtainRunning = IsCurtainRunning(_game),
               .popups = _game.Popups(),
               .ad = _game.Ad(),
               .skins = {},

@@ -8,7 +8,7 @@ namespace {
 
 TEST(PopupStack, OnlyTheTopPopupTakesTouchesAndTheBackKey) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     Tap(game, "pause");
     Tap(game, "levels");
     EXPECT_THAT(game.Buttons(), Not(Contains("resume")));
@@ -123,7 +123,7 @@ TEST(PopupStack, NoOrderOfTapsWinsAndLateRewardsStrandsThePlayer) {
     for (std::uint64_t seed = 1; seed <= 25 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         Game game{Player()};
-        Play(game, 5);
+        ReachLevel(game, 5);
         Random random{seed};
         for (int i = 0; i < 150; ++i) ActAtRandom(game, random);
         ReturnToPlay(game);

@@ -7,7 +7,7 @@ namespace {
 TEST(WinPopup, PaysOnlyTheFirstWinAndLeadsOn) {
     Game game{Player()};
     const int pay = game.Get<_DataPreviosBuildGame>().numCoinWin();
-    Play(game);
+    ReachLevel(game);
     WinLevel(game);
     EXPECT_EQ(game.Coins(), pay);
     EXPECT_EQ(game.MaxLevel(), 3);
@@ -27,7 +27,7 @@ TEST(WinPopup, PaysOnlyTheFirstWinAndLeadsOn) {
 
 TEST(WinPopup, StillLeadsOnWhenTheWinCannotBeSaved) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     game.toleratesErrors = true;
     std::filesystem::create_directory(game.dataDir() / "save.dat.tmp");
     WinLevel(game);
@@ -39,7 +39,7 @@ TEST(WinPopup, StillLeadsOnWhenTheWinCannotBeSaved) {
 
 TEST(WinPopup, IgnoresTheBackKeyAndOffersContinueLateAtEveryShowing) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     for (int showing = 0; showing < 2; ++showing) {
         WinLevel(game);
         game.Back();
@@ -51,7 +51,7 @@ TEST(WinPopup, IgnoresTheBackKeyAndOffersContinueLateAtEveryShowing) {
 
 TEST(WinPopup, PaysTheBonusOncePerLevel) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     WinLevel(game);
     const int paid = game.Coins() + game.Get<_DataPreviosBuildGame>().numCoinWatchVideoWin();
     game.Click("video");
@@ -69,7 +69,7 @@ TEST(WinPopup, PaysTheBonusOncePerLevel) {
 
 TEST(WinPopup, ALevelChoiceLeavesTheBonusWithTheLevelThatWasWon) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     WinLevel(game);
     game.Click("video");
     WatchVideo(game);
@@ -81,7 +81,7 @@ TEST(WinPopup, ALevelChoiceLeavesTheBonusWithTheLevelThatWasWon) {
 
 TEST(WinPopup, ShowsCoinsEarnedInTheShopAndStillContinues) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     WinLevel(game);
     Tap(game, "shop");
     game.Get<_DataGame>().SetNumCoin(1234);

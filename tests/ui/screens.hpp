@@ -29,20 +29,8 @@ using testing::UnorderedElementsAre;
 
 /// An online player in the main menu. Every level has a hint.
 inline GameOptions Player() {
-    TestLevel level = levels::ShallowPool();
     const std::vector<Vector2> square{{0, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1.1f}};
-    level.hint = _DataLineHint{std::vector<std::vector<Vector2>>{square}, std::vector{Vector2{}},
-                               std::vector{_TypeLineHint::Normal}};
-    return {.levels = std::vector(12, level)};
-}
-
-inline void Play(Game& game, int level = 2) {
-    game.Get<_DataGame>().SetMaxMapPlayer(level);
-    game.OpenLevel(level);
-}
-
-inline bool IsCurtainRunning(Game& game) {
-    return game.Get<_UiLoadScene>().isRunning();
+    return {.levels = std::vector(12, levels::WithHint(levels::ShallowPool(), square))};
 }
 
 /// Waits out a popup's tween, and any curtain that follows it.

@@ -38,7 +38,7 @@ TEST(Sound, BothSwitchesShareOneSettingThatIsSaved) {
 
     game.audio().played.clear();
     game.Restart();
-    Play(game);
+    ReachLevel(game);
     Tap(game, "pause");
     EXPECT_THAT(game.audio().played, IsEmpty());
     EXPECT_TRUE(ShowsIcon(game, "ui/icon_sound_off"));

@@ -19,7 +19,7 @@ bool HintButtonShowsAVideo(Game& game) {
 
 TEST(Hud, EverySecondReplayComesAfterAnInterstitial) {
     Game game{Player()};
-    Play(game, 5);
+    ReachLevel(game, 5);
     game.DrawLoop({-2, 2}, 0.4f);
     game.Wait(0.5s);
     ASSERT_EQ(game.Shapes(), 1);
@@ -36,7 +36,7 @@ TEST(Hud, EverySecondReplayComesAfterAnInterstitial) {
 
 TEST(Hud, AWonLevelRefusesEveryButtonButCountsTheReplay) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     game.Get<_GameEvent>().RunActionWinGame();
     for (const char* button : {"replay", "pause", "skins", "hint"}) game.Click(button);
     game.Wait(1s);
@@ -50,7 +50,7 @@ TEST(Hud, AHintIsSoldOnceAndAgainAfterItHasBeenCleared) {
     const std::vector<std::vector<const char*>> ways{{"replay"}, {"pause", "replay"}, {"pause", "home", "play"}};
     for (const auto& way : ways) {
         Game game{Player()};
-        Play(game);
+        ReachLevel(game);
         BuyHint(game);
         EXPECT_FALSE(HintButtonShowsAVideo(game));
         for (const char* button : way) Tap(game, button);
@@ -61,10 +61,10 @@ TEST(Hud, AHintIsSoldOnceAndAgainAfterItHasBeenCleared) {
 
 TEST(Hud, NoHintIsSoldWhereItIsFreeOrWithoutAWholeVideo) {
     Game game{Player()};
-    Play(game, 1);
+    ReachLevel(game, 1);
     EXPECT_FALSE(HintButtonShowsAVideo(game));
 
-    Play(game, 2);
+    ReachLevel(game, 2);
     game.Click("hint");
     WatchVideo(game, 1s);
     game.application().isOnline = false;
@@ -77,7 +77,7 @@ TEST(Hud, NoHintIsSoldWhereItIsFreeOrWithoutAWholeVideo) {
 
 TEST(Hud, ALateHintEndsAPauseAndIsDroppedInTheMenu) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     Tap(game, "pause");
     PayReward(game, _TypeRewardedVideo::Hint);
     game.Wait(7s);
@@ -128,7 +128,7 @@ TEST(Banner, ShowsInTheMenuAndUnderPopupsButNotInPlayOrLevelSelect) {
 
 TEST(Pause, ResumeKeepsAHintAndAWinThatCameDuringThePause) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     BuyHint(game);
     Tap(game, "pause");
     game.Click("resume");
@@ -145,7 +145,7 @@ TEST(Pause, ResumeKeepsAHintAndAWinThatCameDuringThePause) {
 
 TEST(Pause, ReplayDropsAPendingWinAndIsNotRepeatedByTheNextClose) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     Tap(game, "pause");
     game.Get<_GameEvent>().RunActionWinGame();
     Tap(game, "replay");
@@ -159,7 +159,7 @@ TEST(Pause, ReplayDropsAPendingWinAndIsNotRepeatedByTheNextClose) {
 
 TEST(Pause, HomeWaitsForItsInterstitial) {
     Game game{Player()};
-    Play(game, 5);
+    ReachLevel(game, 5);
     Tap(game, "pause");
     Tap(game, "home");
     EXPECT_EQ(game.Ad(), "interstitial");
@@ -175,9 +175,9 @@ bool OffersHint(Game& game) {
 
 TEST(HintOffer, ComesOnlyToAPlayerWhoIsFreeToDrawWithoutAFreeHint) {
     Game game{Player()};
-    Play(game, 0);
+    ReachLevel(game, 0);
     EXPECT_FALSE(OffersHint(game));
-    Play(game, 2);
+    ReachLevel(game, 2);
     Tap(game, "pause");
     EXPECT_FALSE(OffersHint(game));
     game.Click("home");
@@ -191,7 +191,7 @@ TEST(HintOffer, ComesOnlyToAPlayerWhoIsFreeToDrawWithoutAFreeHint) {
 
 TEST(HintOffer, CanBeTakenAfterAnUnpaidVideo) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     ASSERT_TRUE(OffersHint(game));
     Settle(game);
     EXPECT_THAT(game.Buttons(), ElementsAre("video"));
@@ -205,7 +205,7 @@ TEST(HintOffer, CanBeTakenAfterAnUnpaidVideo) {
 
 TEST(HintOffer, GivesWayToAWin) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     ASSERT_TRUE(OffersHint(game));
     WinLevel(game);
     PayReward(game, _TypeRewardedVideo::AskShowHint);

@@ -13,7 +13,7 @@ TEST(Curtain, RunsItsActionsOnTime) {
     };
     for (const Case& c : {Case{&_UiLoadScene::DoLoadPanelLevel, 0.9, 2.5}, {&_UiLoadScene::DoLoadOutPanel, 0.6, 1.6}}) {
         Game game{Player()};
-        Play(game);
+        ReachLevel(game);
         auto& curtain = game.Get<_UiLoadScene>();
         const Transform& panel = curtain.gameObject().FindChild("Panel")->transform();
         std::vector<double> times;
@@ -31,7 +31,7 @@ TEST(Curtain, RunsItsActionsOnTime) {
 
 TEST(Curtain, NothingTakesTouchesFromAPopupsCloseUntilItsCurtainHasLeft) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     WinLevel(game);
     game.ClickWhenReady("replay");
     do {
@@ -50,7 +50,7 @@ TEST(Curtain, NothingTakesTouchesFromAPopupsCloseUntilItsCurtainHasLeft) {
 
 TEST(Curtain, LeavesEvenWhenItsActionFails) {
     Game game{Player()};
-    Play(game);
+    ReachLevel(game);
     game.toleratesErrors = true;
     game.Get<_UiLoadScene>().DoLoadPanelLevel([] { throw std::runtime_error("no level"); }, {});
     Settle(game);

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "core/ui_load_scene.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/renderer.hpp"
@@ -52,8 +51,8 @@ std::vector<Thing> World(const Game& game) {
     std::vector<Thing> things;
     for (const Collider* collider : game.scene().FindAllOfType<Collider>()) {
         // The composite is made of the stroke being drawn, so there is nothing in it.
-        if (dynamic_cast<const CompositeCollider*>(collider)) continue;
-        if (collider->isLive()) things.push_back({Describe(*collider), collider->transform().localToWorld()});
+        if (!collider->isLive() || dynamic_cast<const CompositeCollider*>(collider)) continue;
+        things.push_back({Describe(*collider), collider->transform().localToWorld()});
     }
     for (const Renderer* renderer : game.scene().FindAllOfType<Renderer>()) {
         if (!renderer->isLive() || renderer->gameObject().FindInParents<Canvas>()) continue;
@@ -66,26 +65,21 @@ std::vector<Thing> World(const Game& game) {
     return things;
 }
 
-void ClickAndAwaitCurtain(Game& game, std::string_view button) {
-    const auto isRunning = [](Game& now) { return now.Get<_UiLoadScene>().isRunning(); };
-    game.ClickWhenReady(button);
-    game.RunUntil(isRunning);
-    game.RunUntil(std::not_fn(isRunning));
-}
-
 Visit PayAVisit(Game& game, const std::vector<TestLevel>& levels, int index) {
     Visit visit;
     visit.level = index;
     game.application().isOnline = false;
     game.OpenLevel(index);
     visit.opened = World(game);
-    ClickAndAwaitCurtain(game, "replay");
+    game.ClickWhenReady("replay");
+    AwaitCurtain(game);
     visit.replayed = World(game);
     if (const auto& hint = levels.at(static_cast<std::size_t>(index)).hint) DrawShapesOf(*hint, game);
     visit.isWon = game.Reaches(IsWon, 15s);
     game.OpenLevel(index);
     game.ClickWhenReady("pause");
-    ClickAndAwaitCurtain(game, "home");
+    game.ClickWhenReady("home");
+    AwaitCurtain(game);
     visit.atHome = World(game);
     return visit;
 }

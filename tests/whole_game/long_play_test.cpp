@@ -6,7 +6,6 @@
 
 #include "core/action_replay.hpp"
 #include "core/event_function_game_controller.hpp"
-#include "core/ui_load_scene.hpp"
 #include "drawing/line_view.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "platform/timing/frame_streams.hpp"
@@ -69,12 +68,6 @@ void TakeCensus(Game& game, Census& peaks) {
         {"win subscribers", popups.resetOnClickHintEvent().size()},
     };
     for (const auto& [name, count] : now) peaks[name] = std::max(peaks[name], count);
-}
-
-void AwaitCurtain(Game& game) {
-    const auto isRunning = [](Game& now) { return now.Get<_UiLoadScene>().isRunning(); };
-    game.RunUntil(isRunning);
-    game.RunUntil(std::not_fn(isRunning));
 }
 
 /// Opens every level, draws, replays and wins it where that can be done.

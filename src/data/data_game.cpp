@@ -52,7 +52,7 @@ void _DataGame::SetDefaultDataSkinCat() {
     _store->SaveDefault(kKeyBackupDataSkin, false);
     _store->SaveDefault(Key::keyDataSkinCat, Bytes{});
 
-    const Bytes stored = _store->Load<Bytes>(Key::keyDataSkinCat);
+    const auto stored = _store->Load<Bytes>(Key::keyDataSkinCat);
     _DataSkinTypeBuy record = SalvageSkinRecord(stored);
     if (!_store->Load<bool>(kKeyBackupDataSkin)) EnlargeOlderSkinRecord(record);
     CompleteSkinRecord(record);

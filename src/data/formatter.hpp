@@ -125,7 +125,7 @@ struct StandardResolver<std::optional<T>> {
 template <class T>
 struct StandardResolver<std::vector<T>> {
     /// One stored byte can stand for a whole record, so the bytes at hand are not bound enough.
-    static constexpr std::size_t kMaxCount = 16 * 1024 * 1024 / sizeof(T);
+    static constexpr std::size_t kMaxCount = std::size_t{16} * 1024 * 1024 / sizeof(T);
 
     static void Write(MessagePackWriter& writer, const std::vector<T>& list) {
         writer.WriteArrayHeader(list.size());

@@ -19,7 +19,7 @@ Texture _TextureConvert::ConvertSpriteToTexture(const Sprite& sprite) {
     }
 
     Texture cut{size.x, size.y, std::vector(static_cast<std::size_t>(size.x * size.y), kWhite.WithAlpha(0.0f))};
-    for (int row = 0; row < region.y; ++row) {
+    for (std::ptrdiff_t row = 0; row < region.y; ++row) {
         std::copy_n(source.pixels.begin() + (corner.y + row) * source.width + corner.x, region.x,
                     cut.pixels.begin() + row * cut.width);
     }

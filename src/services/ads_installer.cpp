@@ -12,7 +12,7 @@ namespace {
 
 template <class Adapter, class... Face>
 void Expose(Container& container, _TypeAds id) {
-    Adapter& adapter = container.Resolve<Adapter>(id);
+    auto& adapter = container.Resolve<Adapter>(id);
     (container.BindInstance<Face>(adapter, id), ...);
 }
 

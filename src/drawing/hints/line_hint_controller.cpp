@@ -66,7 +66,9 @@ Routine _LineHintController::WaitDrawLineHint(std::vector<Vector2> lineHint) {
 
 Routine _LineHintController::WaitDrawLineDot(Vector2 vtStart, Vector2 vtEnd) {
     const float length = glm::distance(vtStart, vtEnd);
-    for (float along = 0.0f; along < length; along += _delta) GetOneDot(glm::mix(vtStart, vtEnd, along / length));
+    for (int dot = 0; static_cast<float>(dot) * _delta < length; ++dot) {
+        GetOneDot(glm::mix(vtStart, vtEnd, static_cast<float>(dot) * _delta / length));
+    }
     co_await NextFrame{};
 }
 

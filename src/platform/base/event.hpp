@@ -9,7 +9,7 @@ namespace inkpaw {
 using Action = std::function<void()>;
 
 /// Runs a copy, so that the action may replace or destroy the original.
-inline void RunIfSet(Action action) {
+inline void RunIfSet(Action action) {  // NOLINT(performance-unnecessary-value-param)
     if (action) action();
 }
 

@@ -14,7 +14,7 @@ Scope Scope::Joined(const Scope& other) const {
     Scope joined = *this;
     for (const Lifetime::Token& token : other._tokens) {
         if (!token._current) continue;
-        const auto free = std::ranges::find_if(joined._tokens, [](const auto& held) { return !held._current; });
+        auto* const free = std::ranges::find_if(joined._tokens, [](const auto& held) { return !held._current; });
         if (free == joined._tokens.end()) throw std::length_error("a scope joins at most three lifetimes");
         *free = token;
     }

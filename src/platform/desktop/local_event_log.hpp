@@ -16,7 +16,7 @@ class Container;
 class LocalEventLog final : public AnalyticsClient, public SocialClient {
 public:
     /// A file that would outgrow this becomes `events.old.jsonl`, in place of the one before.
-    static constexpr std::uintmax_t kMaxBytes = 256 * 1024;
+    static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{256} * 1024;
 
     explicit LocalEventLog(const std::filesystem::path& dataDir) : _file(dataDir / "events.jsonl") {}
     void Inject(Container& container);

@@ -56,7 +56,8 @@ void ContactPairs::FindCollisions() {
         if (contact->IsTouching()) NoteTouch(*contact);
     }
     std::ranges::sort(_found, {}, &Pair::key);
-    _found.erase(std::ranges::unique(_found, {}, &Pair::key).begin(), _found.end());
+    const auto isSame = [](const Pair& a, const Pair& b) { return a.key == b.key; };
+    _found.erase(std::unique(_found.begin(), _found.end(), isSame), _found.end());
 }
 
 // Box2D drops its contacts when a body changes its type or a collider its shape, and has none between static bodies.

@@ -34,7 +34,7 @@ private:
             std::uint64_t first;
             std::uint64_t second;
             bool isTrigger;
-            auto operator<=>(const Key&) const = default;
+            auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): it misreads this
         };
 
         Key key;

@@ -119,8 +119,8 @@ std::vector<Node> RoundCorners(const std::vector<Node>& nodes) {
         AddRoundedCorner(rounded, nodes[(i + count - 1) % count], nodes[i], nodes[(i + 1) % count]);
     }
     // Far from the origin, a float cannot tell the steps of a corner apart.
-    const auto doubled = std::ranges::unique(rounded, {}, &Node::position);
-    rounded.erase(doubled.begin(), doubled.end());
+    const auto coincide = [](const Node& a, const Node& b) { return a.position == b.position; };
+    rounded.erase(std::unique(rounded.begin(), rounded.end(), coincide), rounded.end());
     if (rounded.front().position == rounded.back().position) rounded.pop_back();
     return rounded;
 }
@@ -128,7 +128,7 @@ std::vector<Node> RoundCorners(const std::vector<Node>& nodes) {
 std::vector<Run> SplitIntoRuns(std::vector<Node> nodes) {
     const auto change = std::ranges::adjacent_find(nodes, std::not_equal_to{}, &Node::border);
     const bool isUniform = change == nodes.end();
-    if (!isUniform) std::ranges::rotate(nodes, change + 1);
+    if (!isUniform) std::rotate(nodes.begin(), change + 1, nodes.end());
     std::vector<Run> runs;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (runs.empty() || runs.back().border != nodes[i].border) {

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kFileMode = 0644;
-constexpr std::size_t kReadChunk = 16 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{16} * 1024;
 
 [[noreturn]] void Fail(const char* action, const fs::path& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), std::string{"cannot "} + action + " " + path.string());

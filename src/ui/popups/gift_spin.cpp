@@ -37,8 +37,8 @@ _GiftSpin& _GiftSpin::Build(GameObject& object) {
 void _GiftSpin::InitGiftPin(const _DatagiftSpin& data) {
     _type = data.type;
     _imageGiftSpin->sprite = data.imageGift;
-    _imageGiftSpin->rectTransform().SetSizeDelta(_type == _TypeGiftSpin::GiftSkin ? data.sizeImageGift
-                                                                                  : data.sizeImageCoin);
+    _imageGiftSpin->rectTransform().SetSizeDelta(_type == _TypeGiftSpin::GiftSkin ? _DatagiftSpin::sizeImageGift
+                                                                                  : _DatagiftSpin::sizeImageCoin);
     _textGiftSpin->text = data.textGift;
 }
 

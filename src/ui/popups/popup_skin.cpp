@@ -45,7 +45,8 @@ float ColumnX(std::size_t column) {
 }
 
 float SectionHeight(std::size_t numItems) {
-    return kHeadingHeight + kCardPitch.y * static_cast<float>((numItems + kColumns - 1) / kColumns);
+    const std::size_t rows = (numItems + kColumns - 1) / kColumns;
+    return kHeadingHeight + kCardPitch.y * static_cast<float>(rows);
 }
 
 /// `top` is the distance from the top of `list` down to the section's heading.
@@ -58,7 +59,8 @@ std::vector<_ElementSkin*> BuildSection(GameObject& list, const Category& catego
 
     std::vector<_ElementSkin*> items;
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const float depth = top + kHeadingHeight + kCardPitch.y * (static_cast<float>(i / kColumns) + 0.5f);
+        const std::size_t row = i / kColumns;
+        const float depth = top + kHeadingHeight + kCardPitch.y * (static_cast<float>(row) + 0.5f);
         GameObject& card = AddWidget(
             list, "Item", Placement::Anchored(kit::kTop, {ColumnX(i % kColumns), -depth}, _ElementSkin::kCardSize));
         items.push_back(&_ElementSkin::Build(card, category.itemName + std::to_string(i), category.type,

@@ -216,6 +216,7 @@ StoredList<_DataAxis> _SaveMap::ReadAxes() const {
     if (axes.empty()) return std::nullopt;
     Log::Info(std::to_string(axes.size()));
     std::vector<_DataAxis> records;
+    records.reserve(axes.size());
     for (const GameObject* axis : axes) records.push_back({axis->transform().position(), ReadShape(FirstChild(*axis))});
     return records;
 }

@@ -120,7 +120,7 @@ SplinePoint ReadCurvePoint(Node& node) {
     if (right) point.rightTangent = {right->AsVector(), 0.0f};
     if (left || right) point.tangentMode = ShapeTangentMode::Broken;
     if (const auto tangent = node.Find("tangent")) {
-        if (left || right) node.Fail("takes either \"tangent\", or \"left\" and \"right\"");
+        if (left || right) node.Fail(R"(takes either "tangent", or "left" and "right")");
         point.rightTangent = {tangent->AsVector(), 0.0f};
         point.leftTangent = {Vector2{} - tangent->AsVector(), 0.0f};
         point.tangentMode = ShapeTangentMode::Continuous;

@@ -16,8 +16,8 @@ _DataMusicInGame _DataMusicInGame::Read(Assets& assets) {
     return data;
 }
 
-_MusicPlayer::_MusicPlayer(AudioSource& audioSource, const _DataMusicInGame& dataMusicInGame)
-    : _audioSource(audioSource), _dataMusicInGame(dataMusicInGame) {}
+_MusicPlayer::_MusicPlayer(AudioSource& audioSource, _DataMusicInGame dataMusicInGame)
+    : _audioSource(audioSource), _dataMusicInGame(std::move(dataMusicInGame)) {}
 
 void _MusicPlayer::Inject(Container& container) {
     container.Fill(_dataGame, _random);

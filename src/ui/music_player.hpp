@@ -21,7 +21,7 @@ struct _DataMusicInGame {
 /// Plays the background music, unless the player has switched sound off.
 class _MusicPlayer {
 public:
-    _MusicPlayer(AudioSource& audioSource, const _DataMusicInGame& dataMusicInGame);
+    _MusicPlayer(AudioSource& audioSource, _DataMusicInGame dataMusicInGame);
     void Inject(Container& container);
 
     /// Starts a piece picked at random.

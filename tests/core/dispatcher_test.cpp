@@ -42,7 +42,9 @@ TEST_F(Dispatcher, CallsAnyNumberOfObjectsOnceAFrameWithRealTimeEvenInAPause) {
 }
 
 TEST_F(Dispatcher, TheListMayBeChangedFromInsideAPass) {
-    Listener first, dropped, moved;
+    Listener first;
+    Listener dropped;
+    Listener moved;
     for (Listener* listener : {&first, &dropped, &moved}) dispatcher.RegisterUpdateableObject(*listener);
     first.react = [&] {
         dispatcher.DeregisterUpdateableObject(dropped);

@@ -25,8 +25,8 @@ struct Bitmap {
     PixelSize size;
     std::vector<Pixel> pixels;
 
-    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
-    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size.x + x)]; }
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
 
     /// Half as wide and high. The sides must be even.
     Bitmap Halved() const;

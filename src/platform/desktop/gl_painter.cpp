@@ -198,7 +198,7 @@ void GlPainter::DrawGrid(const TextureRegion& region, std::span<const GridLine> 
         for (const GridLine& column : columns) {
             _batch.AddVertex(toDevice.Point({column.position, row.position}), region.At({column.place, row.place}),
                              tint.WithAlpha(tint.a * column.alpha * row.alpha));
-            if (index >= stride && index % stride > 0) {
+            if (&row != &rows.front() && &column != &columns.front()) {
                 const std::uint32_t opposite = index - stride - 1;
                 _batch.AddTriangles(std::array{opposite, opposite + 1, index, opposite, index, index - 1});
             }

@@ -66,7 +66,7 @@ Border ChooseBorder(const SplineProfile& profile, const SplinePoint& point, Vect
     if (!(point.height > kShortest && point.height < kLargestHeight)) return {};
     const float facing = glm::degrees(TurnBetween({0.0f, 1.0f}, -LeftOf(heading)));
     for (const auto& [from, to, sprites] : profile.angleRanges) {
-        const auto holds = [&](float degrees) { return degrees >= from && degrees <= to; };
+        const auto holds = [low = from, high = to](float degrees) { return degrees >= low && degrees <= high; };
         if (sprites.empty() || !(holds(facing) || holds(facing + 360.0f) || holds(facing - 360.0f))) continue;
         const int index = std::clamp(point.spriteIndex, 0, static_cast<int>(sprites.size()) - 1);
         return {sprites[static_cast<std::size_t>(index)], point.height};

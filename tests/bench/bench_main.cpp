@@ -10,6 +10,8 @@
 namespace inkpaw {
 namespace {
 
+// The library owns what is registered, which the analyser cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void RegisterAll(bool isBrief) {
     const auto add = [](const char* name, void (*function)(benchmark::State&)) {
         return benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond);
@@ -54,3 +56,4 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

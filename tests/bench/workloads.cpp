@@ -63,12 +63,13 @@ TestLevel Basin() {
 std::vector<std::vector<Vector2>> PileStrokes() {
     constexpr int kShapes = 50;
     constexpr int kColumns = 5;
+    constexpr float kLeftColumn = -2.0f;
     constexpr float kHeight = 3.2f;
     Random random{1};
     std::vector<std::vector<Vector2>> strokes;
     for (int i = 0; i < kShapes; ++i) {
         // Every other column, so that a stroke keeps clear of the shape before it.
-        const float x = static_cast<float>(2 * i % kColumns - kColumns / 2) + random.Range(-0.2f, 0.2f);
+        const float x = kLeftColumn + static_cast<float>(2 * i % kColumns) + random.Range(-0.2f, 0.2f);
         const Flower shape{{x, kHeight}, random.Range(0.28f, 0.38f), random.Range(2, 6), random.Range(0.0f, 0.3f)};
         strokes.push_back(shape.Points());
     }

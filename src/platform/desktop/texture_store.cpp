@@ -77,7 +77,7 @@ Raster TextureStore::Add(PixelSize size, Wrap wrap, std::function<Bitmap()> pain
 // The small ones come first, because they are painted here while the threads are at work.
 void TextureStore::Upload() {
     std::vector<Pending> all = std::exchange(_pending, {});
-    std::ranges::partition(all, [](const Pending& pending) {
+    std::partition(all.begin(), all.end(), [](const Pending& pending) {
         return pending.levels.wait_for(std::chrono::seconds{0}) != std::future_status::timeout;
     });
     for (Pending& pending : all) {

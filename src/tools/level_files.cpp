@@ -9,8 +9,12 @@ namespace inkpaw {
 
 namespace fs = std::filesystem;
 
+fs::path LevelFilesFolder(const fs::path& dataFolder) {
+    return dataFolder / "Resources/fileMapFixing/";
+}
+
 fs::path LevelFilePath(const fs::path& dataFolder, std::string_view number) {
-    return dataFolder / "Resources/fileMapFixing" / (std::string{number} + ".bytes");
+    return LevelFilesFolder(dataFolder) / (std::string{number} + ".bytes");
 }
 
 fs::path HintFilePath(const fs::path& dataFolder, std::string_view number) {

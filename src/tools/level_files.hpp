@@ -10,6 +10,7 @@
 
 namespace inkpaw {
 
+std::filesystem::path LevelFilesFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path LevelFilePath(const std::filesystem::path& dataFolder, std::string_view number);
 std::filesystem::path HintFilePath(const std::filesystem::path& dataFolder, std::string_view number);
 

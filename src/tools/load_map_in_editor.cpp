@@ -216,7 +216,7 @@ void _LoadMapInEditor::ApplyRecord(const _DataMap& map) {
     ApplyDonut(map);
     ApplyGroup(_TagInGame::Axis, map.dataAxises, [](const _DataAxis& axis, GameObject& object) {
         Place(object, axis.posAxis);
-        CreateShape(axis.dataSpline, object.transform().GetChild(0).gameObject());
+        CreateShape(axis.dataSpline, FirstChild(object));
     });
     ApplyGroup(_TagInGame::AxisSingle, map.listPosAxisSingles, place);
     ApplyDogsAndMilk(map);

@@ -23,10 +23,6 @@ bool IsActive(const GameObject* object) {
     return object && object->activeInHierarchy();
 }
 
-const GameObject& FirstChild(const GameObject& object) {
-    return object.transform().GetChild(0).gameObject();
-}
-
 }  // namespace
 
 bool _SaveMap::hasWaterSettings() const {

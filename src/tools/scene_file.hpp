@@ -15,7 +15,7 @@ SceneDescription ParseScene(std::string_view text);
 /// Compact and stable: what has its default is left out, and numbers are rounded.
 std::string FormatScene(const SceneDescription& scene);
 
-/// Their errors name the file.
+/// Their errors name the file. A scene that could not be opened again is not written.
 SceneDescription ReadSceneFile(const std::filesystem::path& file);
 void WriteSceneFile(const std::filesystem::path& file, const SceneDescription& scene);
 

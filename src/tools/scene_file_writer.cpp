@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -162,6 +164,11 @@ std::string FormatScene(const SceneDescription& scene) {
 
 void WriteSceneFile(const std::filesystem::path& file, const SceneDescription& scene) {
     const std::string text = FormatScene(scene);
+    try {
+        ParseScene(text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.string() + " is not saved: " + error.what());
+    }
     WriteFileAtomically(file, Bytes{text.begin(), text.end()});
 }
 

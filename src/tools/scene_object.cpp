@@ -14,6 +14,7 @@
 #include "platform/storage/assets.hpp"
 #include "tools/choices.hpp"
 #include "tools/save_map.hpp"
+#include "tools/tagged_objects.hpp"
 #include "world/level_objects.hpp"
 #include "world/spline_record.hpp"
 
@@ -47,11 +48,6 @@ constexpr Vector2 kStockShapeSize{2.0f, 1.0f};
 constexpr Vector2 kStockPaddleSize{2.0f, 0.3f};
 constexpr Vector2 kStockGroundSize{8.0f, 2.0f};
 constexpr Vector2 kStockWaterSize{3.0f, 1.0f};
-
-/// A turning shape's spline is on its first child, and so is a milk box's picture.
-GameObject& FirstChild(const GameObject& object) {
-    return object.transform().GetChild(0).gameObject();
-}
 
 SplineShape& ShapeOf(const GameObject& object) {
     return HasTag(object, _TagInGame::Axis) ? FirstChild(object).Get<SplineShape>() : object.Get<SplineShape>();

@@ -8,6 +8,11 @@
 
 namespace inkpaw {
 
+/// A turning shape's spline is on its first child, and so is a milk box's picture.
+inline GameObject& FirstChild(const GameObject& object) {
+    return object.transform().GetChild(0).gameObject();
+}
+
 /// The tagged objects that were active when a tool was set up. One that has been deleted since is missing.
 class TaggedObjects {
 public:

@@ -25,6 +25,15 @@ TEST_F(SceneFile, SavingAnyOfTheProjectsScenesKeepsItsLevel) {
     }
 }
 
+TEST_F(SceneFile, OneThatCouldNotBeOpenedAgainDoesNotReplaceTheGoodFile) {
+    const fs::path file = folder.path() / "07.json";
+    Write(file, kFullScene);
+    SceneDescription scene = ReadSceneFile(file);
+    scene.objects.at(1).points.resize(2);
+    EXPECT_THAT([&] { WriteSceneFile(file, scene); }, FailsWith("at least three points"));
+    EXPECT_EQ(FormatScene(ReadSceneFile(file)), kFullScene);
+}
+
 TEST_F(SceneFile, AMistakeIsNamedWithItsPlace) {
     const std::pair<std::string, std::string> mistakes[] = {
         {R"({"tag": "Cat")", "line 1"},

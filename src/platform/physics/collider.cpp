@@ -46,11 +46,6 @@ void Collider::SetMaterial(const PhysicsMaterial& material) {
     if (std::exchange(_material, sound) != sound) SurfaceChanged();
 }
 
-void Collider::SetOffset(Vector2 offset) {
-    _offset = offset;
-    RequestRefresh();
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* above = &transform(); above; above = above->parent()) {
         auto* body = above->gameObject().Find<Rigidbody>();
@@ -112,7 +107,7 @@ void Collider::Refresh() {
     const std::optional<Pose> pose = Pose::Of(rigidbody ? rigidbody->transform() : transform());
     if (pose && !rigidbody) MoveBody(*_body, *pose);
     const bool isPresent = pose && owner->isLive();
-    RefreshPieces(isPresent ? pose->Localize(transform().localToWorld() * Affine{.origin = _offset}) : kFlat);
+    RefreshPieces(isPresent ? pose->Localize(transform().localToWorld()) : kFlat);
     if (std::exchange(_needsFixtures, false)) ReplaceFixtures();
 }
 

@@ -47,7 +47,6 @@ public:
     void SetTrigger(bool isTrigger);
     const PhysicsMaterial& material() const { return _material; }
     void SetMaterial(const PhysicsMaterial& material);
-    void SetOffset(Vector2 offset);
 
     Rigidbody* attachedRigidbody() const;
     /// In the world. Only while the collider is on.
@@ -91,7 +90,6 @@ private:
     void Enclose(Rect& area) const;
 
     PhysicsMaterial _material;
-    Vector2 _offset{};
     bool _isTrigger = false;
 
     Simulation* _simulation = nullptr;

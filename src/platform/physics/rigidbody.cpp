@@ -101,12 +101,6 @@ float Rigidbody::mass() const {
     return _mass.mass();
 }
 
-Vector2 Rigidbody::worldCenterOfMass() const {
-    if (!_body) return transform().position();
-    const Pose pose = PoseOf(RefreshedBody());
-    return pose.ToWorld(_mass.centre());
-}
-
 void Rigidbody::AddForce(Vector2 force) {
     if (_body && IsSound(force) && force != Vector2{}) _body->ApplyForceToCenter(ToBox2D(force), true);
 }

@@ -44,7 +44,6 @@ public:
 
     /// Area times density of the colliders that are on; 1 without any.
     float mass() const;
-    Vector2 worldCenterOfMass() const;
     void AddForce(Vector2 force);
     void AddTorque(float torque);
 

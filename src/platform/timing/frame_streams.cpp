@@ -17,7 +17,8 @@ void FrameStreams::Step() {
     for (Subscriber& subscriber : _subscribers) {
         if (subscriber.dueFrame > _time.frame() || !subscriber.scope.alive()) continue;
         subscriber.dueFrame += subscriber.period;
-        if (!_faults.Guard(subscriber.action) || subscriber.period == 0) subscriber.scope = Scope::Ended();
+        _faults.Guard(subscriber.action);
+        if (subscriber.period == 0) subscriber.scope = Scope::Ended();
     }
     _subscribers.remove_if([](const Subscriber& subscriber) { return !subscriber.scope.alive(); });
 }

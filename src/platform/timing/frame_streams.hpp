@@ -12,7 +12,7 @@ class Faults;
 class Time;
 
 /// Calls subscribers on a count of frames, whatever the time scale, for as long as their scope lasts. A `Lifetime` is
-/// their group: end it to clear them. A subscriber that throws is dropped.
+/// their group: end it to clear them.
 class FrameStreams {
 public:
     FrameStreams(const Time& time, Faults& faults) : _time(time), _faults(faults) {}

@@ -20,7 +20,6 @@ public:
     float unscaledDeltaTime() const { return kFrameSeconds; }
     /// Seconds of game time since the start.
     double now() const { return _now; }
-    double unscaledNow() const { return static_cast<double>(_frame) / kFramesPerSecond; }
 
     void Advance() {
         ++_frame;

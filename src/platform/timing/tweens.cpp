@@ -165,7 +165,7 @@ void Tweens::Step() {
     for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
         Tween::State& tween = *_tweens[i];
         if (!tween.active() || tween.isPaused || tween.startFrame == _time.frame()) continue;
-        if (!_faults.Guard([&] { Advance(tween); })) tween.isOver = true;
+        _faults.Guard([&] { Advance(tween); });
     }
     std::erase_if(_tweens, [](const auto& tween) { return !tween->active(); });
 }
@@ -185,7 +185,7 @@ void Tweens::Advance(Tween::State& tween) {
 
 void Tweens::Complete(Tween::State& tween) {
     tween.isOver = true;
-    tween.Show(1.0);
+    _faults.Guard([&] { tween.Show(1.0); });
     if (tween.onComplete) _faults.Guard(tween.onComplete);
 }
 

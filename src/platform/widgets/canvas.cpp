@@ -37,7 +37,6 @@ void CanvasScaler::Inject(Container& container) {
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
-    _match = match;
     const Vector2 ratio = _screen->size / kReferenceScreen.size;
     const float scale = std::pow(ratio.x, 1.0f - match) * std::pow(ratio.y, match);
     gameObject().Get<RectTransform>().SetSizeDelta(_screen->size / scale);

@@ -29,7 +29,6 @@ private:
 /// Scales its canvas from the 1080 by 1920 reference to the screen, and lays it out again at once.
 class CanvasScaler : public Component {
 public:
-    float matchWidthOrHeight() const { return _match; }
     /// 0 keeps the reference width, 1 the reference height. Until it is set, the whole reference screen is kept in
     /// view.
     void SetMatchWidthOrHeight(float match);
@@ -38,7 +37,6 @@ private:
     void Inject(Container& container) override;
 
     const Screen* _screen = nullptr;
-    float _match = 0.0f;
 };
 
 /// Decides whether the widgets below it take touches or let them through.

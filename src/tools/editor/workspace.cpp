@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/base/log.hpp"
+#include "tools/level_files.hpp"
 #include "tools/load_map_in_editor.hpp"
 #include "tools/save_map.hpp"
 #include "tools/scene_file.hpp"
@@ -45,10 +47,6 @@ fs::path Workspace::scenesFolder() const {
     return fs::weakly_canonical(fs::absolute(_dataFolder) / "../levels");
 }
 
-bool Workspace::hasUnsavedWork() const {
-    return SceneText() != _savedText || LoadedRecord() != _savedRecord;
-}
-
 void Workspace::New() {
     Replace(StartingScene(), {});
 }
@@ -88,7 +86,7 @@ void Workspace::LoadLevel(int number) {
 }
 
 void Workspace::ReloadLevel() {
-    const bool wasSaved = _file.empty() && SceneText() == _savedText;
+    const bool wasSaved = _file.empty() && !hasUnsavedScene();
     _scene->loader().ReloadDataMap();
     if (_scene->loader().dataMap()) AdoptLoadedLevel();
     // Such a scene only mirrors the record, whose changes are tracked by themselves.
@@ -98,6 +96,7 @@ void Workspace::ReloadLevel() {
 bool Workspace::ResaveLevel() {
     if (!_scene->loader().ResaveDataMap()) return false;
     _savedRecord = LoadedRecord();
+    Log::Info("Wrote " + LevelFilePath(_dataFolder, _scene->loader().loadedName()).string());
     return true;
 }
 

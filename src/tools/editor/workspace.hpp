@@ -25,7 +25,10 @@ public:
     EditingScene& scene() const { return *_scene; }
     /// Empty for a scene that has never been saved.
     const std::filesystem::path& file() const { return _file; }
-    bool hasUnsavedWork() const;
+    bool hasUnsavedScene() const { return SceneText() != _savedText; }
+    /// The loader's record has edits that only a re-save keeps.
+    bool hasUnsavedRecord() const { return LoadedRecord() != _savedRecord; }
+    bool hasUnsavedWork() const { return hasUnsavedScene() || hasUnsavedRecord(); }
 
     void New();
     void Open(const std::filesystem::path& file);

@@ -1,4 +1,3 @@
-
 #include "core/bundle_version_code.hpp"
 #include "platform/scene/scene.hpp"
 #include "tools/debug_tools.hpp"

@@ -73,22 +73,26 @@ void EditorWindow::Run() {
     while (!_isClosed) {
         std::this_thread::sleep_until(pacer.nextFrame());
         if (!_editor.play && _quietFrames >= kFramesToSettle) SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
-        TakeEvents();
-        for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0 && _editor.play; --due) {
-            _editor.play->engine().Step(_input.TakeFrame());
-            if (_editor.play->isOver()) _editor.play.reset();
-        }
-
-        _gui.BeginFrame();
-        TakeShortcuts();
-        ShowPanels();
-        _editor.RunCommands();
-        ShowTitle();
-        PaintPicture();
-        _gui.EndFrame();
-        _window.Present();
+        RunFrame(pacer.TakeDueFrames(FramePacer::Clock::now()));
     }
     _editor.play.reset();
+}
+
+void EditorWindow::RunFrame(int gameFrames) {
+    TakeEvents();
+    for (; gameFrames > 0 && _editor.play; --gameFrames) {
+        _editor.play->engine().Step(_input.TakeFrame());
+        if (_editor.play->isOver()) _editor.play.reset();
+    }
+
+    _gui.BeginFrame();
+    TakeShortcuts();
+    ShowPanels();
+    _editor.RunCommands();
+    ShowTitle();
+    PaintPicture();
+    _gui.EndFrame();
+    _window.Present();
 }
 
 void EditorWindow::TakeEvents() {

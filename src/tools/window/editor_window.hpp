@@ -20,6 +20,8 @@ public:
 
     /// Returns when the designer has closed it.
     void Run();
+    /// Takes the waiting events and draws one picture. In play mode the game advances by `gameFrames` before it.
+    void RunFrame(int gameFrames);
 
 private:
     void TakeEvents();

@@ -110,8 +110,17 @@ void FileDialogs::ShowSaveAs() {
 
 void FileDialogs::ShowUnsavedWork() {
     Workspace& workspace = _editor.workspace;
-    Note("The scene, or the loader's record, has changes that are not saved.", palette::kCream);
-    if (ImGui::Button("Save the scene")) Save();
+    if (workspace.hasUnsavedScene()) {
+        Note("The scene has changes that are not saved.", palette::kCream);
+        if (ImGui::Button("Save the scene")) Save();
+    } else {
+        Note("The loader's record has changes that are not in its level file.", palette::kCream);
+        if (ImGui::Button("Re-save the level")) {
+            _editor.Do([&workspace] {
+                if (workspace.ResaveLevel()) workspace.ConfirmDrop();
+            });
+        }
+    }
     ImGui::SameLine();
     if (ImGui::Button("Drop the changes")) _editor.Do([&workspace] { workspace.ConfirmDrop(); });
     if (IsCancelled()) workspace.CancelDrop();

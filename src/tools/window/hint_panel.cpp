@@ -93,8 +93,9 @@ void HintPanel::ShowPreviews(Editor& editor) {
         editor.Do([&writer, file] { writer.LoadDataLineHintFromeFile(file); });
     }
     if (writer._dataLineHint) ShowField("The file's record", writer._dataLineHint);
-    if (WideButton("Clear the previews", "The table stays"))
+    if (WideButton("Clear the previews", "The table stays")) {
         editor.Do([&editor] { editor.scene().ClearHintPreviews(); });
+    }
 }
 
 }  // namespace inkpaw

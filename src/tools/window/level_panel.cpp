@@ -1,4 +1,3 @@
-
 #include "core/look.hpp"
 #include "tools/editor/editor.hpp"
 #include "tools/level_files.hpp"

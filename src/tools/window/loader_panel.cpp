@@ -1,4 +1,3 @@
-
 #include "tools/editor/editor.hpp"
 #include "tools/level_files.hpp"
 #include "tools/load_map_in_editor.hpp"
@@ -49,10 +48,7 @@ void ShowRecord(Editor& editor, _LoadMapInEditor& loader) {
         editor.Do([&workspace] { workspace.ReloadLevel(); });
     }
     if (WideButton("ResaveDataMap", "Writes the record, not the scene, back to its level file")) {
-        editor.Do([&workspace, &loader] {
-            if (!workspace.ResaveLevel()) return;
-            Log::Info("Wrote " + LevelFilePath(workspace.dataFolder(), loader.loadedName()).string());
-        });
+        editor.Do([&workspace] { workspace.ResaveLevel(); });
     }
     Choice("Theme", choices::kThemes, loader._typeThemeTexture);
     Choice("Main character", choices::kMainCharacters, loader._typeMainCharacter);
@@ -82,11 +78,11 @@ void LoaderPanel::ShowSource(Editor& editor) {
     }
     {
         const EnabledIf fromFile{_isSingleFile};
-        ImGui::InputTextWithHint("File", "Resources/fileMapFixing/0.bytes", &_singleFile);
+        ImGui::InputTextWithHint("File", "such as 7.bytes, or a full path", &_singleFile);
     }
     loader._isLoadSingleFile = _isSingleFile;
     loader._singleFileMap.reset();
-    if (!_singleFile.empty()) loader._singleFileMap.emplace(workspace.dataFolder() / _singleFile);
+    if (!_singleFile.empty()) loader._singleFileMap.emplace(LevelFilesFolder(workspace.dataFolder()) / _singleFile);
 
     if (WideButton("SetupResolver", "Opens a scene with an object of every kind, and allows one load")) {
         editor.Do([&workspace] { workspace.RequestDrop([&workspace] { workspace.SetUpLoader(); }); });

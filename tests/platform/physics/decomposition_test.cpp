@@ -77,7 +77,7 @@ TEST_F(Outlines, AnyScribbleCoversItsPointsAndLandsOnTheFloor) {
 TEST_F(Outlines, ASpeckFarFromItsOriginStillFalls) {
     const Thing speck = Shape({{900, 900}, {900.02f, 900}, {900, 900.02f}}, BodyType::Dynamic);
     RunSeconds(1);
-    EXPECT_LT(speck.body().worldCenterOfMass().y, 896);
+    EXPECT_LT(speck.y(), -4);
 }
 
 TEST_F(Outlines, ABallRollsOverTheSeamsOfGroundWithoutABump) {

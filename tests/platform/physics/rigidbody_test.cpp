@@ -22,9 +22,7 @@ TEST_F(Bodies, MassFollowsScaleAndDensityAndCountsTriggers) {
     ball.transform.SetLocalScale({-2, 2, 0});
     ball.collider.SetMaterial({.density = 3});
     ball.collider.SetTrigger(true);
-    ball.collider.SetOffset({1, 0});
     EXPECT_NEAR(ball.body().mass(), 3 * std::numbers::pi, 1e-4);
-    EXPECT_THAT(ball.body().worldCenterOfMass(), IsNear(Vector2(1, 1), 1e-4f));
     ball.collider.SetEnabled(false);
     EXPECT_EQ(ball.body().mass(), 1.0f);
 }
@@ -115,8 +113,8 @@ TEST_F(Bodies, AMirroredOneTurnsWithItsColliderAndStaysMirrored) {
         },
     };
     for (const auto& mirror : mirrors) {
-        const Thing box = Box("box", {}, {1, 1}, BodyType::Kinematic, &scene().Create("parent").transform());
-        box.collider.SetOffset({2, 0});
+        const Thing box = Shape({{1.5f, -0.5f}, {2.5f, -0.5f}, {2.5f, 0.5f}, {1.5f, 0.5f}}, BodyType::Kinematic);
+        box.transform.SetParent(&scene().Create("parent").transform());
         mirror(box.transform);
         EXPECT_THAT(box.collider.bounds().centre(), IsNear(Vector2(-2, 0), 1e-4f));
         box.body().SetAngularVelocity(90);

@@ -104,15 +104,26 @@ TEST_F(Timing, WorkStopsWhenAnyOfItsLifetimesEnds) {
     EXPECT_NEAR(thing.position().x, 0.75f, 1e-4f) << "halfway through a quadratic ease-out";
 }
 
-TEST_F(Timing, AThrowEndsThatRoutineStreamOrTweenOnly) {
+TEST_F(Timing, AThrowEndsThatCallOnly) {
     const Action fail = [] { throw std::runtime_error("broken"); };
     scheduler.Run(EachFrame(fail));
     streams.EveryFrame({}, fail);
     tweens.Move(thing, {}, 0).OnComplete(fail);
+    tweens.Start(this, TweenProperty::Size, 0.05f, [&](float) { fail(); }).OnComplete(Noting("completed"));
     scheduler.Run(After(0.05f, Noting("fine")));
     sandbox.RunFrames(5);
-    EXPECT_EQ(sandbox.Get<Faults>().count(), 3);
-    EXPECT_THAT(journal, ElementsAre("fine@3"));
+    EXPECT_EQ(sandbox.Get<Faults>().count(), 1 + 5 + 1 + 3)
+        << "the routine, each frame's stream, a completion, 3 steps";
+    EXPECT_THAT(journal, ElementsAre("fine@3", "completed@3"));
+}
+
+TEST_F(Timing, WorkGoesOnWhileItsObjectIsSwitchedOff) {
+    scheduler.Run(After(0.05f, Noting("routine")), thing.gameObject().lifetime());
+    streams.AfterFrames(3, thing.gameObject().lifetime(), Noting("stream"));
+    tweens.Move(thing, {1, 0}, 0.05f).OnComplete(Noting("tween"));
+    thing.gameObject().SetActive(false);
+    sandbox.RunFrames(5);
+    EXPECT_THAT(journal, ElementsAre("routine@3", "stream@3", "tween@3"));
 }
 
 TEST_F(Timing, OfTwoTweensOnOnePropertyTheLaterWinsAndBothComplete) {

@@ -40,7 +40,6 @@ int Play(const Options& options) {
 
     GlWindow window{"Inkpaw", PixelSize{options.screen.size}};
     window.SetIcon(assets.GetPicture("icon"));
-    GlPainter painter{ShippedFont()};
     const std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
     DesktopApplication application{!options.isOffline};
     FrameRate frameRate;
@@ -50,8 +49,11 @@ int Play(const Options& options) {
     services.BindInstance<SaveStore>(store);
     if (options.showsFps) services.BindInstance<FrameRate>(frameRate);
     BindLocalClients(services, {dataDir});
-    // A first start saves many defaults, and each write waits for the disk.
-    store.SaveTogether([&] { AssembleGame(engine, setup); });
+    // The scene is built while the driver compiles the painter's shaders. A first start saves many defaults, and each
+    // write would wait for the disk.
+    auto assembly = std::async(std::launch::async, [&] { store.SaveTogether([&] { AssembleGame(engine, setup); }); });
+    GlPainter painter{ShippedFont()};
+    assembly.get();
     // A fault in a creation hook has been printed already.
     if (services.Resolve<Faults>().count() > 0) return EXIT_FAILURE;
 

@@ -116,16 +116,19 @@ TextureStore::Slot TextureStore::PlaceInAtlas(PixelSize size) {
 }
 
 TextureStore::Shelf& TextureStore::ShelfFor(PixelSize size) {
-    const auto fitting = std::ranges::find_if(_shelves, [&](const Shelf& shelf) {
-        const bool isSnug = shelf.height >= size.y && shelf.height <= size.y + size.y / 2 + Raster::kGrain;
-        return isSnug && shelf.next.x + size.x <= kPage.x;
-    });
-    if (fitting != _shelves.end()) return *fitting;
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : _shelves) {
+        const bool hasRoom = shelf.height >= size.y && shelf.next.x + size.x <= kPage.x;
+        if (hasRoom && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    const bool isSnug = lowest && lowest->height <= size.y + size.y / 2 + Raster::kGrain;
+    if (isSnug) return *lowest;
     if (!_shelves.empty()) {
         const Shelf last = _shelves.back();
         const int top = last.next.y + last.height;
         if (top + size.y <= kPage.y) return _shelves.emplace_back(Shelf{last.page, {0, top}, size.y});
     }
+    if (lowest) return *lowest;
     // The gaps of a full page stay empty, so that what is first seen together lies together and shares a draw call.
     _shelves.clear();
     return _shelves.emplace_back(Shelf{Create(kPage, Wrap::None), {0, 0}, size.y});

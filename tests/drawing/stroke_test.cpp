@@ -87,10 +87,12 @@ TEST(Stroke, NeverSlipsThroughAThinWallAtAnyAngleOrSpeed) {
     AddWall(level, {{0, -2.5f}, {0.05f, 4}});
     Game game{level};
     for (int i = 0; i < 40; ++i) {
-        const float spread = static_cast<float>(i);
+        const auto spread = static_cast<float>(i);
         const Vector2 step = Vector2{1.0f, spread / 40.0f - 0.5f} * (0.11f + spread * 0.013f);
         game.Press({-2.3f, 1});
-        for (float n = 0; n * step.x < 4.0f; ++n) game.Move(Vector2{-2.3f, 1} + n * step);
+        for (int n = 0; static_cast<float>(n) * step.x < 4.0f; ++n) {
+            game.Move(Vector2{-2.3f, 1} + static_cast<float>(n) * step);
+        }
         ASSERT_LT(OutlineOf(NewestLine(game)).positions().back().x, 0.0f) << i;
         game.Release();
         game.Get<_LineView>().DisableLine();

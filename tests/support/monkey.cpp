@@ -32,9 +32,8 @@ Vector2 Heading(float angle) {
 
 TestLevel WithLoopHint(TestLevel level, Vector2 centre, float radius) {
     constexpr int kCorners = 16;
-    std::vector<Vector2> loop;
-    for (int i = 0; i < kCorners; ++i)
-        loop.push_back(centre + radius * Heading(kTurn * static_cast<float>(i) / kCorners));
+    std::vector<Vector2> loop(kCorners);
+    for (int i = 0; i < kCorners; ++i) loop[i] = centre + radius * Heading(kTurn * static_cast<float>(i) / kCorners);
     return levels::WithHint(std::move(level), loop);
 }
 

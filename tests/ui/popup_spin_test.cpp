@@ -54,7 +54,11 @@ TEST_F(LuckyWheel, SpinsOnceAndSettlesBackOnASlot) {
     game.Click("spin");
     game.Wait(1s);
     float fastest = 0.0f;
-    for (float turn = Turn(); turn > 0.0f; turn = Turn()) fastest = std::max(fastest, turn * kFramesPerSecond);
+    float turn = Turn();
+    while (turn > 0.0f) {
+        fastest = std::max(fastest, turn * kFramesPerSecond);
+        turn = Turn();
+    }
     EXPECT_NEAR(fastest, 600.0f, 102.0f);
 
     const float slot = std::floor(Angle() / 45.0f) * 45.0f;

@@ -96,7 +96,7 @@ TEST(LongPlay, NothingKeepsGrowingOverFiveHundredLoadsAndReplays) {
         Game game{{.isOnline = false, .levels = levels}};
         Census settled;
         Census last;
-        for (int round = 0; round * 2 * std::ssize(levels) < kLoads; ++round) {
+        for (int round = 0; 2 * std::ssize(levels) * round < kLoads; ++round) {
             last = PlayARound(game, levels);
             if (round == kRoundsToSettle) settled = last;
             if (!goesHome) continue;

@@ -76,7 +76,8 @@ TEST(SaveStore, RefusesAFolderThatIsInUseOrCannotBeWritten) {
 }
 
 Bytes PaddingOf(int round) {
-    return Bytes(200'000, static_cast<std::uint8_t>(round));
+    Bytes padding(200'000, static_cast<std::uint8_t>(round));
+    return padding;
 }
 
 [[noreturn]] void SaveUntilKilled(const TempDir& dir, int startedPipe) {

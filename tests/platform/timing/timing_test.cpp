@@ -92,7 +92,8 @@ TEST_F(Timing, AGroupCanBeClearedAndRefilledFromItsOwnCallback) {
 }
 
 TEST_F(Timing, WorkStopsWhenAnyOfItsLifetimesEnds) {
-    Lifetime outer, inner;
+    Lifetime outer;
+    Lifetime inner;
     scheduler.Run(After(0.1f, Noting("routine")), outer & inner);
     streams.EveryFrames(6, outer & inner, Noting("stream"));
     tweens.Move(thing, {1, 0}, 0.1f).During(outer & inner).OnComplete(Noting("tween"));

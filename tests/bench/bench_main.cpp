@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/program.hpp"
 #include "bench/benchmarks.hpp"
 #include "bench/figures.hpp"
 
@@ -44,16 +45,11 @@ int Run(int argc, char** argv) {
     PrintFigures();
     return EXIT_SUCCESS;
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace
 }  // namespace inkpaw
 
 int main(int argc, char** argv) {
-    try {
-        return inkpaw::Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "inkpaw-bench: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return inkpaw::RunProgram("inkpaw-bench", inkpaw::Run, argc, argv);
 }
-// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -88,7 +88,7 @@ GlyphCache::Glyph GlyphCache::Rasterise(char32_t character, int outlinePixels) {
     if (ink.w <= 0) return glyph;
 
     // An outline grows evenly, so it shares its middle with the plain glyph.
-    const Bitmap bitmap = CutOut(*surface, ink);
+    Bitmap bitmap = CutOut(*surface, ink);
     const Vector2 topLeft = Vector2{low + high + glm::ivec2{-ink.w, ink.h}} / 2.0f + Vector2{-kMargin, kMargin};
     glyph.area = {(topLeft - Vector2{0, bitmap.size.y}) / _emPixels, (topLeft + Vector2{bitmap.size.x, 0}) / _emPixels};
     glyph.raster = _textures.Add(bitmap.size, Wrap::None, [bitmap] { return bitmap; });

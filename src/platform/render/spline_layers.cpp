@@ -13,8 +13,9 @@ namespace inkpaw {
 namespace {
 
 constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
+constexpr int kStepsPerQuarter = 6;
 /// Radians: a gentler corner is left as it is, and a sharper one is rounded in steps of this size.
-constexpr float kRoundStep = kQuarterTurn / 6.0f;
+constexpr float kRoundStep = kQuarterTurn / kStepsPerQuarter;
 /// World units: the largest radius of a corner, and how far rounding may take it from its collider.
 constexpr float kCornerRadius = 0.12f;
 constexpr float kCornerLoss = 0.05f;
@@ -58,6 +59,7 @@ struct Rung {
 
 std::vector<Vector2> PositionsOf(const auto& points) {
     std::vector<Vector2> positions;
+    positions.reserve(points.size());
     for (const auto& point : points) positions.push_back(point.position);
     return positions;
 }
@@ -190,8 +192,9 @@ void AddLedgeEnd(Mesh& mesh, Stencil& stencil, const Rung& end, Vector2 onward, 
         return Stencil::Corner{centre.position + (end.inward * std::cos(angle) + onward * std::sin(angle)) * radius,
                                {u, 0.0f}};
     };
-    for (float angle = 0.0f; angle < kQuarterTurn - kRoundStep / 2.0f; angle += kRoundStep) {
-        stencil.AddTriangle(mesh, centre, rim(angle), rim(angle + kRoundStep));
+    for (int step = 0; step < kStepsPerQuarter; ++step) {
+        stencil.AddTriangle(mesh, centre, rim(static_cast<float>(step) * kRoundStep),
+                            rim(static_cast<float>(step + 1) * kRoundStep));
     }
     stencil.AddQuad(mesh, centre, rim(kQuarterTurn), {end.position + onward * radius, {u, 0.0f}},
                     {end.position, centre.uv});

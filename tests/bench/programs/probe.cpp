@@ -43,7 +43,6 @@ void WriteStatus() {
 }  // namespace
 
 // The linker's --wrap option sets these names.
-// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" void __real_SDL_GL_SwapWindow(SDL_Window* window);
 
 extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
@@ -57,4 +56,3 @@ extern "C" void __wrap_SDL_GL_SwapWindow(SDL_Window* window) {
     std::fflush(stdout);
     if (shown >= plan.pictures) std::_Exit(EXIT_SUCCESS);
 }
-// NOLINTEND(bugprone-reserved-identifier)

@@ -114,13 +114,13 @@ void Collider::Refresh() {
 void Collider::RefreshPieces(const Affine& toBody) {
     if (!std::exchange(_hasNewShape, false) && AreClose(toBody, _toBody)) return;
     _toBody = toBody;
-    _pieces = HasArea(toBody) ? MakePieces(toBody) : std::vector<Piece>{};
+    _pieces = HasArea(toBody) ? MakePieces(toBody) : std::vector<ConvexPiece>{};
     _needsFixtures = true;
 }
 
 void Collider::ReplaceFixtures() {
     DestroyFixtures();
-    for (const Piece& piece : _pieces) _fixtures.push_back(&CreateFixture(*_body, piece, *_owner));
+    for (const ConvexPiece& piece : _pieces) _fixtures.push_back(&CreateFixture(*_body, piece, *_owner));
     for (b2Fixture* fixture : _fixtures) WakeAround(*fixture);
 }
 
@@ -179,7 +179,7 @@ void Collider::AddListeners(const GameObject& object) {
 void Collider::Enclose(Rect& area) const {
     if (!_body) return;
     const Pose pose = PoseOf(*_body);
-    for (const Piece& piece : _pieces) {
+    for (const ConvexPiece& piece : _pieces) {
         for (const Vector2 corner : piece.corners()) {
             area.min = glm::min(area.min, pose.ToWorld(corner) - piece.radius());
             area.max = glm::max(area.max, pose.ToWorld(corner) + piece.radius());

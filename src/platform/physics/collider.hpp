@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/math.hpp"
-#include "platform/physics/piece.hpp"
+#include "platform/physics/convex_piece.hpp"
 #include "platform/scene/component.hpp"
 
 class b2Body;
@@ -68,7 +68,7 @@ private:
         ContactListener* hooks;
     };
 
-    virtual std::vector<Piece> MakePieces(const Affine& toBody) const = 0;
+    virtual std::vector<ConvexPiece> MakePieces(const Affine& toBody) const = 0;
     /// The collider that this one's pieces count as: itself, or the composite that it is a part of.
     virtual Collider& FindOwner() { return *this; }
     virtual std::vector<Collider*> FindParts() const { return {}; }
@@ -101,7 +101,7 @@ private:
     b2Body* _body = nullptr;
     /// What `_pieces` were made with.
     Affine _toBody;
-    std::vector<Piece> _pieces;
+    std::vector<ConvexPiece> _pieces;
     std::vector<b2Fixture*> _fixtures;
     std::vector<Listener> _listeners;
     bool _isStale = false;
@@ -120,7 +120,7 @@ public:
     void SetUsedByComposite(bool isUsed);
 
 private:
-    std::vector<Piece> MakePieces(const Affine& toBody) const override;
+    std::vector<ConvexPiece> MakePieces(const Affine& toBody) const override;
     Collider& FindOwner() override;
 
     Vector2 _size;
@@ -134,7 +134,7 @@ public:
     float radius() const { return _radius; }
 
 private:
-    std::vector<Piece> MakePieces(const Affine& toBody) const override;
+    std::vector<ConvexPiece> MakePieces(const Affine& toBody) const override;
 
     float _radius;
 };
@@ -149,7 +149,7 @@ public:
     void SetPoints(std::span<const Vector2> points);
 
 private:
-    std::vector<Piece> MakePieces(const Affine& toBody) const override;
+    std::vector<ConvexPiece> MakePieces(const Affine& toBody) const override;
 
     float _skin;
     std::vector<Vector2> _points;
@@ -161,7 +161,7 @@ public:
     void SetPoints(std::span<const Vector2> points);
 
 private:
-    std::vector<Piece> MakePieces(const Affine& toBody) const override;
+    std::vector<ConvexPiece> MakePieces(const Affine& toBody) const override;
 
     std::vector<Vector2> _points;
 };
@@ -169,7 +169,7 @@ private:
 /// One collider made of the boxes below it that are marked as its parts.
 class CompositeCollider : public Collider {
 private:
-    std::vector<Piece> MakePieces(const Affine& toBody) const override;
+    std::vector<ConvexPiece> MakePieces(const Affine& toBody) const override;
     std::vector<Collider*> FindParts() const override;
 };
 

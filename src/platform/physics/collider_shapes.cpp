@@ -9,8 +9,8 @@
 namespace inkpaw {
 namespace {
 
-std::vector<Piece> AsList(const std::optional<Piece>& piece) {
-    return piece ? std::vector{*piece} : std::vector<Piece>{};
+std::vector<ConvexPiece> AsList(const std::optional<ConvexPiece>& piece) {
+    return piece ? std::vector{*piece} : std::vector<ConvexPiece>{};
 }
 
 }  // namespace
@@ -25,10 +25,10 @@ void BoxCollider::SetUsedByComposite(bool isUsed) {
     if (std::exchange(_isUsedByComposite, isUsed) != isUsed) RequestRefresh();
 }
 
-std::vector<Piece> BoxCollider::MakePieces(const Affine& toBody) const {
+std::vector<ConvexPiece> BoxCollider::MakePieces(const Affine& toBody) const {
     const Vector2 half = _size / 2.0f;
-    return AsList(Piece::Polygon(std::array{toBody.Point(-half), toBody.Point({half.x, -half.y}), toBody.Point(half),
-                                            toBody.Point({-half.x, half.y})}));
+    return AsList(ConvexPiece::Polygon(std::array{toBody.Point(-half), toBody.Point({half.x, -half.y}),
+                                                  toBody.Point(half), toBody.Point({-half.x, half.y})}));
 }
 
 Collider& BoxCollider::FindOwner() {
@@ -38,8 +38,8 @@ Collider& BoxCollider::FindOwner() {
 
 CircleCollider::CircleCollider(float radius) : _radius(radius) {}
 
-std::vector<Piece> CircleCollider::MakePieces(const Affine& toBody) const {
-    return AsList(Piece::Circle(toBody.origin, _radius * std::max(glm::length(toBody.x), glm::length(toBody.y))));
+std::vector<ConvexPiece> CircleCollider::MakePieces(const Affine& toBody) const {
+    return AsList(ConvexPiece::Circle(toBody.origin, _radius * std::max(glm::length(toBody.x), glm::length(toBody.y))));
 }
 
 PolygonCollider::PolygonCollider(float skin) : _skin(skin) {}
@@ -50,7 +50,7 @@ void PolygonCollider::SetPoints(std::span<const Vector2> points) {
     ShapeChanged();
 }
 
-std::vector<Piece> PolygonCollider::MakePieces(const Affine& toBody) const {
+std::vector<ConvexPiece> PolygonCollider::MakePieces(const Affine& toBody) const {
     std::vector<Vector2> outline = _points;
     for (Vector2& point : outline) point = toBody.Point(point);
     return Decompose(outline, _skin);
@@ -62,12 +62,12 @@ void EdgeCollider::SetPoints(std::span<const Vector2> points) {
     ShapeChanged();
 }
 
-std::vector<Piece> EdgeCollider::MakePieces(const Affine& toBody) const {
-    std::vector<Piece> pieces;
+std::vector<ConvexPiece> EdgeCollider::MakePieces(const Affine& toBody) const {
+    std::vector<ConvexPiece> pieces;
     std::optional<Vector2> from;
     for (const Vector2 point : _points) {
         const Vector2 to = toBody.Point(point);
-        const std::optional<Piece> segment = from ? Piece::Segment(*from, to) : std::nullopt;
+        const std::optional<ConvexPiece> segment = from ? ConvexPiece::Segment(*from, to) : std::nullopt;
         if (segment) pieces.push_back(*segment);
         // A step that is too short joins the next one, so that the chain has no gap.
         if (segment || (!from && IsSound(to))) from = to;
@@ -75,7 +75,7 @@ std::vector<Piece> EdgeCollider::MakePieces(const Affine& toBody) const {
     return pieces;
 }
 
-std::vector<Piece> CompositeCollider::MakePieces(const Affine& /*toBody*/) const {
+std::vector<ConvexPiece> CompositeCollider::MakePieces(const Affine& /*toBody*/) const {
     return {};
 }
 

@@ -19,7 +19,7 @@ double Turn(glm::dvec2 a, glm::dvec2 b, glm::dvec2 c) {
 
 bool FitsOnePiece(const Ring& ring) {
     const std::size_t count = ring.size();
-    if (count > Piece::kMaxCorners) return false;
+    if (count > ConvexPiece::kMaxCorners) return false;
     for (std::size_t i = 0; i < count; ++i) {
         if (Turn(ring[i], ring[(i + 1) % count], ring[(i + 2) % count]) < 0.0) return false;
     }
@@ -30,7 +30,7 @@ bool FitsOnePiece(const Ring& ring) {
 /// they stay one convex piece.
 class EarCutter {
 public:
-    EarCutter(const Ring& ring, std::vector<Piece>& pieces) : _pieces(pieces) {
+    EarCutter(const Ring& ring, std::vector<ConvexPiece>& pieces) : _pieces(pieces) {
         for (const Vector2 point : ring) _corners.push_back({point});
     }
 
@@ -105,25 +105,25 @@ private:
     }
 
     void Finish(const Ring& flap) {
-        if (const std::optional<Piece> piece = Piece::Polygon(flap)) _pieces.push_back(*piece);
+        if (const std::optional<ConvexPiece> piece = ConvexPiece::Polygon(flap)) _pieces.push_back(*piece);
     }
 
     std::vector<Corner> _corners;
-    std::vector<Piece>& _pieces;
+    std::vector<ConvexPiece>& _pieces;
 };
 
-std::vector<Piece> PiecesOf(std::span<const Vector2> outline, float skin) {
-    std::vector<Piece> pieces;
+std::vector<ConvexPiece> PiecesOf(std::span<const Vector2> outline, float skin) {
+    std::vector<ConvexPiece> pieces;
     for (const Ring& ring : OuterRings(outline, skin)) EarCutter{ring, pieces}.CutAll();
     return pieces;
 }
 
 }  // namespace
 
-std::vector<Piece> Decompose(std::span<const Vector2> outline, float skin) {
+std::vector<ConvexPiece> Decompose(std::span<const Vector2> outline, float skin) {
     std::vector<Vector2> points;
     std::ranges::copy_if(outline, std::back_inserter(points), [](Vector2 point) { return IsSound(point); });
-    std::vector<Piece> pieces = PiecesOf(points, IsSound(skin) ? skin : 0.0f);
+    std::vector<ConvexPiece> pieces = PiecesOf(points, IsSound(skin) ? skin : 0.0f);
     if (pieces.empty()) pieces = PiecesOf(points, kSkinOfFlatOutline);
     return pieces;
 }

@@ -4,7 +4,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/physics/collider.hpp"
-#include "platform/physics/piece.hpp"
+#include "platform/physics/convex_piece.hpp"
 
 namespace inkpaw {
 namespace {
@@ -98,7 +98,7 @@ bool MoveBody(b2Body& body, const Pose& pose) {
     return true;
 }
 
-b2Fixture& CreateFixture(b2Body& body, const Piece& piece, Collider& owner) {
+b2Fixture& CreateFixture(b2Body& body, const ConvexPiece& piece, Collider& owner) {
     const std::span<const Vector2> corners = piece.corners();
     if (corners.size() == 1) {
         b2CircleShape circle;

@@ -15,7 +15,7 @@ struct b2Vec2;
 namespace inkpaw {
 
 class Collider;
-class Piece;
+class ConvexPiece;
 
 /// Shapes that are no farther apart than this touch. It covers rounding, and nothing that can be seen.
 inline constexpr float kTouchDistance = 1e-4f;
@@ -28,7 +28,7 @@ Pose PoseOf(const b2Body& body);
 bool MoveBody(b2Body& body, const Pose& pose);
 
 /// The fixture has no mass, and takes its trigger flag and its material from `owner`.
-b2Fixture& CreateFixture(b2Body& body, const Piece& piece, Collider& owner);
+b2Fixture& CreateFixture(b2Body& body, const ConvexPiece& piece, Collider& owner);
 Collider& OwnerOf(b2Fixture& fixture);
 /// Wakes the bodies that may rest on, or be pushed by, this fixture or this body.
 void WakeAround(b2Fixture& fixture);

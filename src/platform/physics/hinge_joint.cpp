@@ -4,8 +4,8 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/physics/convex_piece.hpp"
 #include "platform/physics/fixtures.hpp"
-#include "platform/physics/piece.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/simulation.hpp"
 

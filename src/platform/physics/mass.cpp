@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "platform/physics/piece.hpp"
+#include "platform/physics/convex_piece.hpp"
 
 namespace inkpaw {
 namespace {
@@ -11,7 +11,7 @@ constexpr double kLeastMass = 1e-9;
 
 }  // namespace
 
-void MassSum::Add(const Piece& piece, float density) {
+void MassSum::Add(const ConvexPiece& piece, float density) {
     const std::span<const Vector2> corners = piece.corners();
     const double squaredRadius = piece.radius() * piece.radius();
     AddPart(density * std::numbers::pi * squaredRadius, corners[0], squaredRadius / 2.0);

@@ -6,12 +6,12 @@
 
 namespace inkpaw {
 
-class Piece;
+class ConvexPiece;
 
 /// Sums the mass of pieces. In doubles, because a small shape may lie far from its body's origin.
 class MassSum {
 public:
-    void Add(const Piece& piece, float density);
+    void Add(const ConvexPiece& piece, float density);
 
     /// A body that has no area to weigh counts as 1 at its origin, with a `spread` of 1.
     float mass() const;

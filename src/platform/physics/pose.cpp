@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/physics/piece.hpp"
+#include "platform/physics/convex_piece.hpp"
 #include "platform/scene/transform.hpp"
 
 namespace inkpaw {

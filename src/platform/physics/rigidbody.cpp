@@ -162,7 +162,7 @@ b2Body& Rigidbody::RefreshedBody() const {
 void Rigidbody::Weigh() {
     _mass = {};
     for (const Collider* collider : _colliders) {
-        for (const Piece& piece : collider->_pieces) _mass.Add(piece, collider->_owner->material().density);
+        for (const ConvexPiece& piece : collider->_pieces) _mass.Add(piece, collider->_owner->material().density);
     }
     const float offset = glm::dot(_mass.centre(), _mass.centre());
     const float spread = std::max(_mass.spread(), kLeastShareOfOwnInertia * offset);

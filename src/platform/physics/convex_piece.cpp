@@ -1,4 +1,4 @@
-#include "platform/physics/piece.hpp"
+#include "platform/physics/convex_piece.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -62,26 +62,26 @@ bool IsSound(Vector2 point) {
     return IsSound(point.x) && IsSound(point.y);
 }
 
-Piece::Piece(std::span<const Vector2> corners, float radius) : _count(corners.size()), _radius(radius) {
+ConvexPiece::ConvexPiece(std::span<const Vector2> corners, float radius) : _count(corners.size()), _radius(radius) {
     std::ranges::copy(corners, _corners.begin());
 }
 
-std::optional<Piece> Piece::Circle(Vector2 centre, float radius) {
+std::optional<ConvexPiece> ConvexPiece::Circle(Vector2 centre, float radius) {
     if (!IsSound(centre) || !IsSound(radius) || 2.0f * radius < kWeldDistance) return std::nullopt;
-    return Piece{std::array{centre}, radius};
+    return ConvexPiece{std::array{centre}, radius};
 }
 
-std::optional<Piece> Piece::Segment(Vector2 from, Vector2 to) {
+std::optional<ConvexPiece> ConvexPiece::Segment(Vector2 from, Vector2 to) {
     if (!IsSound(from) || !IsSound(to) || AreWelded(from, to)) return std::nullopt;
-    return Piece{std::array{from, to}, 0.0f};
+    return ConvexPiece{std::array{from, to}, 0.0f};
 }
 
-std::optional<Piece> Piece::Polygon(std::span<const Vector2> points) {
+std::optional<ConvexPiece> ConvexPiece::Polygon(std::span<const Vector2> points) {
     if (points.empty() || !std::ranges::all_of(points, [](Vector2 point) { return IsSound(point); }))
         return std::nullopt;
     const std::vector<Vector2> hull = Hull(Welded(points));
     if (hull.size() > kMaxCorners || Area(hull) < kLeastArea) return std::nullopt;
-    return Piece{hull, 0.0f};
+    return ConvexPiece{hull, 0.0f};
 }
 
 }  // namespace inkpaw

@@ -14,14 +14,14 @@ bool IsSound(float value);
 bool IsSound(Vector2 point);
 
 /// A convex part of a collider, in its body's space. Its makers give nothing for a shape that Box2D would abort on.
-class Piece {
+class ConvexPiece {
 public:
     static constexpr std::size_t kMaxCorners = 8;
 
-    static std::optional<Piece> Circle(Vector2 centre, float radius);
-    static std::optional<Piece> Segment(Vector2 from, Vector2 to);
+    static std::optional<ConvexPiece> Circle(Vector2 centre, float radius);
+    static std::optional<ConvexPiece> Segment(Vector2 from, Vector2 to);
     /// The convex hull of up to `kMaxCorners` points.
-    static std::optional<Piece> Polygon(std::span<const Vector2> points);
+    static std::optional<ConvexPiece> Polygon(std::span<const Vector2> points);
 
     /// One for a circle, two for a segment, else those of a polygon, anticlockwise.
     std::span<const Vector2> corners() const { return std::span{_corners}.first(_count); }
@@ -29,7 +29,7 @@ public:
     float radius() const { return _radius; }
 
 private:
-    Piece(std::span<const Vector2> corners, float radius);
+    ConvexPiece(std::span<const Vector2> corners, float radius);
 
     std::array<Vector2, kMaxCorners> _corners{};
     std::size_t _count = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "data/stored_list.hpp"
 
@@ -20,5 +23,12 @@ struct _DataSkinTypeBuy {
 
     bool operator==(const _DataSkinTypeBuy&) const = default;
 };
+
+/// The first item of a category that is in this state.
+inline std::optional<std::size_t> FirstIndexOf(std::span<const std::uint8_t> items, _TypeElementSkin state) {
+    const auto found = std::ranges::find(items, static_cast<std::uint8_t>(state));
+    if (found == items.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - items.begin());
+}
 
 }  // namespace inkpaw

@@ -1,6 +1,5 @@
 #include "drawing/line_view.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -114,12 +113,8 @@ void _LineView::DisableLine() {
 }
 
 void _LineView::SetTextureMaterialLineFill() {
-    const _DataSkinTypeBuy skins = _dataGame->dataSkinCat();
-    const auto themes = OrEmpty(skins.dataBuyThemes);
-    const auto used = std::ranges::find(themes, static_cast<std::uint8_t>(_TypeElementSkin::Used));
-    if (used == themes.end()) return;
-    _materialFill.mainTexture =
-        _textureThemeLine.listTextureThemeLineFill.at(static_cast<std::size_t>(used - themes.begin()));
+    const auto used = FirstIndexOf(OrEmpty(_dataGame->dataSkinCat().dataBuyThemes), _TypeElementSkin::Used);
+    if (used) _materialFill.mainTexture = _textureThemeLine.listTextureThemeLineFill.at(*used);
 }
 
 void _LineView::SetDataTracesLine() {

@@ -1,6 +1,5 @@
 #include "drawing/trace_line.hpp"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/camera_controller.hpp"
@@ -20,12 +19,10 @@ void _TraceLine::Inject(Container& container) {
 }
 
 void _TraceLine::SetTraceLine() {
-    const std::vector<std::uint8_t>& traces = _lineView->dataTracesLine();
-    const auto used = std::ranges::find(traces, static_cast<std::uint8_t>(_TypeElementSkin::Used));
-    if (used == traces.end() || used - traces.begin() > static_cast<int>(_SkinTrace::Trace3)) {
+    const auto used = FirstIndexOf(_lineView->dataTracesLine(), _TypeElementSkin::Used);
+    if (!used || *used > static_cast<std::size_t>(_SkinTrace::Trace3))
         throw std::runtime_error("data traces not found");
-    }
-    _indexTraceLine = static_cast<std::uint8_t>(used - traces.begin());
+    _indexTraceLine = static_cast<std::uint8_t>(*used);
 
     const auto trace = static_cast<_SkinTrace>(_indexTraceLine);
     if (trace == _SkinTrace::Trace2) {

@@ -19,6 +19,13 @@ float AngleZ(Quaternion rotation) {
     return degrees < 0.0f ? std::fmod(degrees + 360.0f, 360.0f) : degrees;
 }
 
+float SignedArea(std::span<const Vector2> outline) {
+    float doubled = 0.0f;
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        doubled += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
+    return doubled / 2.0f;
+}
+
 Affine Affine::From(Vector2 position, Quaternion rotation, Vector2 scale) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     return {Vector2{axes[0]} * scale.x, Vector2{axes[1]} * scale.y, position};

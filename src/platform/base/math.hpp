@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -29,6 +31,9 @@ inline float SquaredDistance(Vector2 a, Vector2 b) {
 inline float Cross(Vector2 a, Vector2 b) {
     return a.x * b.y - a.y * b.x;
 }
+
+/// Positive for an outline that runs anticlockwise.
+float SignedArea(std::span<const Vector2> outline);
 
 /// An axis-aligned rectangle, y upward.
 struct Rect {

@@ -45,13 +45,6 @@ std::vector<Vector2> Hull(std::vector<Vector2> points) {
     return hull;
 }
 
-float Area(std::span<const Vector2> corners) {
-    float twice = 0.0f;
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        twice += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
-    return twice / 2.0f;
-}
-
 }  // namespace
 
 bool IsSound(float value) {
@@ -80,7 +73,7 @@ std::optional<ConvexPiece> ConvexPiece::Polygon(std::span<const Vector2> points)
     if (points.empty() || !std::ranges::all_of(points, [](Vector2 point) { return IsSound(point); }))
         return std::nullopt;
     const std::vector<Vector2> hull = Hull(Welded(points));
-    if (hull.size() > kMaxCorners || Area(hull) < kLeastArea) return std::nullopt;
+    if (hull.size() > kMaxCorners || SignedArea(hull) < kLeastArea) return std::nullopt;
     return ConvexPiece{hull, 0.0f};
 }
 

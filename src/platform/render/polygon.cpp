@@ -34,13 +34,6 @@ Vector2 Mitre(Vector2 headingIn, Vector2 headingOut) {
     return LeftOf(headingIn + headingOut) / std::max(1.0f + glm::dot(headingIn, headingOut), kMitreLimit);
 }
 
-float SignedArea(std::span<const Vector2> outline) {
-    float doubled = 0.0f;
-    for (std::size_t i = 2; i < outline.size(); ++i)
-        doubled += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
-    return doubled / 2.0f;
-}
-
 std::vector<std::uint32_t> TriangulateOutline(std::span<const Vector2> outline) {
     std::vector<std::uint32_t> left(outline.size());
     std::iota(left.begin(), left.end(), 0u);

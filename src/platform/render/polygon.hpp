@@ -26,9 +26,6 @@ Vector2 Turned(Vector2 vector, float radians);
 /// headings. It is cut short at a hairpin.
 Vector2 Mitre(Vector2 headingIn, Vector2 headingOut);
 
-/// Positive for an outline that runs anticlockwise.
-float SignedArea(std::span<const Vector2> outline);
-
 /// Three indices for each triangle that fills an anticlockwise outline. One that crosses itself is filled in part.
 std::vector<std::uint32_t> TriangulateOutline(std::span<const Vector2> outline);
 

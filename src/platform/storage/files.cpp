@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -103,6 +104,17 @@ FolderLock::FolderLock(const fs::path& folder) : _descriptor(Lock(folder)) {}
 
 FolderLock::~FolderLock() {
     ::close(_descriptor);
+}
+
+TempDir::TempDir() {
+    std::string pattern = fs::temp_directory_path() / "inkpaw-XXXXXX";
+    if (!::mkdtemp(pattern.data())) Fail("create the folder", pattern);
+    _path = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
 }
 
 }  // namespace inkpaw

@@ -1,8 +1,6 @@
 #include "tools/editor/play_session.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <stdexcept>
 
 #include "core/ui_load_scene.hpp"
 #include "data/data_game.hpp"
@@ -20,24 +18,11 @@
 namespace inkpaw {
 namespace {
 
-namespace fs = std::filesystem;
-
 /// A level is played at its own index, since the rules for hints depend on that. Beyond this one they are all alike.
 constexpr int kLastIndex = 99;
 constexpr int kMostCurtainFrames = 10 * kFramesPerSecond;
 
 }  // namespace
-
-PlaySession::ScratchFolder::ScratchFolder() {
-    std::string name = (fs::temp_directory_path() / "inkpaw-editor-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make the folder " + name);
-    _path = name;
-}
-
-PlaySession::ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
 
 PlaySession::PlaySession(const LevelRecords& level, Assets& assets, std::unique_ptr<AudioDevice> audio,
                          const GameAssembler& assemble)

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_device.hpp"
 #include "platform/desktop/desktop_application.hpp"
 #include "platform/engine.hpp"
+#include "platform/storage/files.hpp"
 #include "tools/save_line_hint.hpp"
 
 namespace inkpaw {
@@ -34,22 +35,9 @@ public:
     std::vector<_SaveLineHint::DataPosLineHint> CaptureHints();
 
 private:
-    class ScratchFolder {
-    public:
-        ScratchFolder();
-        ~ScratchFolder();
-        ScratchFolder(const ScratchFolder&) = delete;
-        ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-        const std::filesystem::path& path() const { return _path; }
-
-    private:
-        std::filesystem::path _path;
-    };
-
     void OpenLevel(Container& game, int index);
 
-    ScratchFolder _folder;
+    TempDir _folder;
     DesktopApplication _application{true};
     std::unique_ptr<AudioDevice> _audio;
     Engine _engine;

@@ -1,40 +1,31 @@
 #include "world/cat/skin_cat_using.hpp"
 
-#include <algorithm>
-
 #include "data/data_game.hpp"
 #include "platform/base/random.hpp"
 #include "platform/inject/container.hpp"
 
 namespace inkpaw {
-namespace {
-
-std::optional<std::uint8_t> FirstIndexOf(const StoredList<std::uint8_t>& list, _TypeElementSkin state) {
-    const std::span<const std::uint8_t> items = OrEmpty(list);
-    const auto found = std::ranges::find(items, static_cast<std::uint8_t>(state));
-    if (found == items.end()) return std::nullopt;
-    return static_cast<std::uint8_t>(found - items.begin());
-}
-
-}  // namespace
 
 void _SkinCatUsing::Inject(Container& container) {
     container.Fill(_dataGame);
 }
 
 std::uint8_t _SkinCatUsing::GetHatSkinCatUsing() const {
-    return FirstIndexOf(_dataGame->dataSkinCat().dataBuyHats, _TypeElementSkin::Used).value_or(0);
+    return static_cast<std::uint8_t>(
+        FirstIndexOf(OrEmpty(_dataGame->dataSkinCat().dataBuyHats), _TypeElementSkin::Used).value_or(0));
 }
 
 std::uint8_t _SkinCatUsing::GetClothSkinCatUsing() const {
-    return FirstIndexOf(_dataGame->dataSkinCat().dataBuyClothes, _TypeElementSkin::Used).value_or(0);
+    return static_cast<std::uint8_t>(
+        FirstIndexOf(OrEmpty(_dataGame->dataSkinCat().dataBuyClothes), _TypeElementSkin::Used).value_or(0));
 }
 
 bool _GetRandomSkinCat::IsHaveSkinRandomDataSkin(const _DataSkinTypeBuy& record) {
     const bool isHatsFirst = _random.Range(0, 2) == 0;
     const auto& first = isHatsFirst ? record.dataBuyHats : record.dataBuyClothes;
     const auto& second = isHatsFirst ? record.dataBuyClothes : record.dataBuyHats;
-    return FirstIndexOf(first, _TypeElementSkin::Sell) || FirstIndexOf(second, _TypeElementSkin::Sell);
+    return FirstIndexOf(OrEmpty(first), _TypeElementSkin::Sell) ||
+           FirstIndexOf(OrEmpty(second), _TypeElementSkin::Sell);
 }
 
 std::uint8_t _GetRandomSkinCat::DoRandomValueInList(const std::vector<std::uint8_t>& list) {

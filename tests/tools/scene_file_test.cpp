@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <sstream>
 
+#include "tools/editor/workspace.hpp"
 #include "tools/scene_export.hpp"
 #include "tools/workbench.hpp"
 
@@ -10,6 +12,11 @@ namespace fs = std::filesystem;
 using namespace testing;
 using SceneFile = Workbench;
 using Export = Workbench;
+
+std::string TextOf(const fs::path& file) {
+    const Bytes bytes = ReadFile(file);
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST_F(SceneFile, OpeningAndSavingGivesTheSameText) {
     EXPECT_EQ(FormatScene(Open(kFullScene).ToDescription()), kFullScene);
@@ -22,6 +29,23 @@ TEST_F(SceneFile, SavingAnyOfTheProjectsScenesKeepsItsLevel) {
         const LevelRecords before = RecordsOfScene(entry.path(), assets);
         const LevelRecords after = RecordsOfScene(ParseScene(saved), assets);
         EXPECT_TRUE(after.map == before.map && after.hint == before.hint) << entry;
+    }
+}
+
+// With INKPAW_RESAVE_SCENES set, it first saves each scene over itself, as the editor would.
+TEST_F(SceneFile, EachOfTheProjectsScenesIsInTheFormInWhichTheEditorSavesIt) {
+    const bool resaves = std::getenv("INKPAW_RESAVE_SCENES") != nullptr;
+    Workspace workspace{assets, data};
+    const fs::path copy = folder.path() / "saved.json";
+    for (const auto& entry : fs::recursive_directory_iterator{SourceDir() / "levels"}) {
+        if (entry.path().extension() != ".json") continue;
+        if (resaves) {
+            workspace.Open(entry);
+            workspace.SaveAs(entry);
+        }
+        workspace.Open(entry);
+        workspace.SaveAs(copy);
+        EXPECT_EQ(TextOf(copy), TextOf(entry)) << entry << " is not as the editor saves it";
     }
 }
 

@@ -9,4 +9,9 @@ Bytes FileAsset::bytes() const {
     return std::get<Bytes>(_source);
 }
 
+std::filesystem::path FileAsset::path() const {
+    const auto* path = std::get_if<std::filesystem::path>(&_source);
+    return path ? *path : std::filesystem::path{};
+}
+
 }  // namespace inkpaw

@@ -17,6 +17,8 @@ public:
     FileAsset(std::string name, Bytes bytes) : _name(std::move(name)), _source(std::move(bytes)) {}
 
     const std::string& name() const { return _name; }
+    /// Empty for a file in memory.
+    std::filesystem::path path() const;
     Bytes bytes() const;
 
 private:

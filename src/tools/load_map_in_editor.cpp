@@ -119,6 +119,7 @@ void _LoadMapInEditor::LoadMap(int numMap) {
     const FileAsset& file = FileToLoad(numMap);
     _dataMap = ReadLevel(file);
     _loadedName = file.name();
+    _loadedFile = file.path();
     _isSetup = false;
     Show();
 }

@@ -92,6 +92,8 @@ public:
     const std::optional<_DataMap>& dataMap() const { return _dataMap; }
     /// The name of the file that the record came from, which is its number.
     const std::string& loadedName() const { return _loadedName; }
+    /// Where that file lies; empty for one in memory.
+    const std::filesystem::path& loadedFile() const { return _loadedFile; }
 
     /// Switches every level object on, takes the list of them, and arms one load.
     void SetupResolver();
@@ -128,6 +130,7 @@ private:
     TaggedObjects _tagged;
     std::optional<_DataMap> _dataMap;
     std::string _loadedName;
+    std::filesystem::path _loadedFile;
     [[maybe_unused]] _ConvertEnum _convertEnum;
 };
 

@@ -1,11 +1,15 @@
 #include "tools/editor/editor.hpp"
 
+#include <sstream>
+
 #include "app/game_scene.hpp"
 #include "platform/base/faults.hpp"
 #include "platform/inject/container.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene.hpp"
 #include "tools/editor/object_edits.hpp"
+#include "tools/save_map.hpp"
+#include "tools/scene_export.hpp"
 #include "tools/workbench.hpp"
 #include "world/spline_record.hpp"
 #include "world/thirsty_dog/thirsty_dog.hpp"
@@ -128,6 +132,44 @@ TEST_F(Designer, IsAskedBeforeUnsavedWorkIsDropped) {
     EXPECT_TRUE(workspace.hasUnsavedWork());
     workspace.ConfirmDrop();
     EXPECT_FALSE(workspace.hasUnsavedWork());
+}
+
+TEST_F(Designer, StartsANewSceneOnAFreeNumberAndAsksBeforeItReplacesAnotherScenesFiles) {
+    const std::filesystem::path levelZero = workspace.scenesFolder() / "00.json";
+    Write(levelZero, R"({"number": 0, "objects": [{"tag": "Cat"}], "hints": [{"points": [[0, 0], [1, 0], [1, 1]]}]})");
+    std::ostringstream report;
+    ASSERT_TRUE(ExportScene(levelZero, assets, data, report)) << report.str();
+    Write(workspace.scenesFolder() / "samples/first.json", R"({"number": 1, "objects": []})");
+    const Bytes level = ReadFile(LevelFilePath(data, "0"));
+    const Bytes hint = ReadFile(HintFilePath(data, "0"));
+
+    workspace.New();
+    _SaveMap& writer = editor.scene().writer();
+    ASSERT_EQ(writer._numMap, 2);
+    for (int save = 0; save < 2; ++save) {
+        writer.SetupResolver();
+        workspace.SaveLevelFile();
+        EXPECT_FALSE(workspace.isAskingToReplace()) << "its own file, new or written before";
+    }
+    writer._numMap = 0;
+    writer.SetupResolver();
+    workspace.SaveLevelFile();
+    EXPECT_EQ(workspace.fileToReplace(), LevelFilePath(data, "0"));
+    workspace.CancelWrite();
+
+    editor.scene().hintWriter()._numLineHint = "0";
+    workspace.SaveHintFile();
+    EXPECT_EQ(workspace.fileToReplace(), HintFilePath(data, "0"));
+    workspace.ConfirmWrite();
+    EXPECT_FALSE(workspace.isAskingToReplace());
+    EXPECT_EQ(ReadFile(LevelFilePath(data, "0")), level);
+    EXPECT_NE(ReadFile(HintFilePath(data, "0")), hint);
+
+    workspace.Open(levelZero);
+    editor.scene().writer().SetupResolver();
+    workspace.SaveLevelFile();
+    EXPECT_FALSE(workspace.isAskingToReplace()) << "the scene that the file came from";
+    EXPECT_EQ(ReadFile(LevelFilePath(data, "0")), level);
 }
 
 TEST_F(Designer, KeepsTheSceneWhenAnotherCannotBeOpened) {

@@ -58,6 +58,23 @@ TEST_F(LevelLoader, ALevelOfTheCatalogIsResavedUnderItsOwnNumber) {
     EXPECT_FALSE(std::filesystem::exists(LevelFilePath(data, "28")));
 }
 
+TEST_F(LevelLoader, AsksBeforeItResavesAFileFromElsewhereOverTheLevelOfItsNumber) {
+    const std::filesystem::path elsewhere = folder.path() / "old/12.bytes";
+    const Bytes shipped = ToFileBytes(levels::Floor().map);
+    WriteFileAtomically(elsewhere, ToFileBytes(full));
+    WriteFileAtomically(LevelFilePath(data, "12"), shipped);
+    workspace.SetUpLoader();
+    loader()._isLoadSingleFile = true;
+    loader()._singleFileMap.emplace(elsewhere);
+    workspace.LoadLevel(0);
+
+    EXPECT_FALSE(workspace.ResaveLevel());
+    EXPECT_EQ(workspace.fileToReplace(), LevelFilePath(data, "12"));
+    EXPECT_EQ(ReadFile(LevelFilePath(data, "12")), shipped);
+    workspace.ConfirmWrite();
+    EXPECT_EQ(LevelFile("12"), full);
+}
+
 TEST_F(LevelLoader, EditsInTheViewsReachTheSceneAndTheFileUnlessTheElementIsNil) {
     full.dataWater.reset();
     Load(ToFileBytes(full));

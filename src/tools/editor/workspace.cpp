@@ -1,6 +1,7 @@
 #include "tools/editor/workspace.hpp"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/base/log.hpp"
@@ -37,6 +38,16 @@ SceneDescription SceneOfEveryKind() {
     return description;
 }
 
+fs::path Canonical(const fs::path& file) {
+    return fs::weakly_canonical(fs::absolute(file));
+}
+
+/// What cannot be looked at is taken to be there.
+bool Exists(const fs::path& file) {
+    std::error_code unreadable;
+    return fs::exists(file, unreadable) || unreadable;
+}
+
 }  // namespace
 
 Workspace::Workspace(Assets& assets, fs::path dataFolder) : _assets(assets), _dataFolder(std::move(dataFolder)) {
@@ -48,11 +59,17 @@ fs::path Workspace::scenesFolder() const {
 }
 
 void Workspace::New() {
-    Replace(StartingScene(), {});
+    SceneDescription description = StartingScene();
+    description.number = NextFreeNumber();
+    Replace(description, {});
 }
 
 void Workspace::Open(const fs::path& file) {
-    Replace(ReadSceneFile(file), file);
+    const SceneDescription description = ReadSceneFile(file);
+    Replace(description, file);
+    // Those that exporting the scene writes.
+    const std::string number = std::to_string(description.number);
+    _ownFiles = {Canonical(LevelFilePath(_dataFolder, number)), Canonical(HintFilePath(_dataFolder, number))};
 }
 
 void Workspace::SaveAs(const fs::path& file) {
@@ -70,8 +87,36 @@ void Workspace::ConfirmDrop() {
     if (_pendingDrop) std::exchange(_pendingDrop, nullptr)();
 }
 
+void Workspace::SaveLevelFile() {
+    _SaveMap& writer = _scene->writer();
+    const fs::path file = LevelFilePath(_dataFolder, std::to_string(writer._numMap));
+    if (!writer.isSetup() || !MayWrite(file, [this] { SaveLevelFile(); })) return;
+    writer.DoSaveMap();
+    Log::Info("Wrote " + file.string());
+}
+
+void Workspace::SaveHintFile() {
+    _SaveLineHint& writer = _scene->hintWriter();
+    const std::string number = writer._numLineHint;
+    // The writer itself refuses a number that cannot name a file.
+    const bool isNumber = IsFileNumber(number);
+    if (isNumber && !MayWrite(HintFilePath(_dataFolder, number), [this] { SaveHintFile(); })) return;
+    writer.SaveDataLineHint();
+    if (isNumber) Log::Info("Wrote " + HintFilePath(_dataFolder, number).string());
+}
+
+void Workspace::ConfirmWrite() {
+    const PendingWrite pending = std::exchange(_pendingWrite, {});
+    if (!pending.write) return;
+    _ownFiles.insert(Canonical(pending.file));
+    pending.write();
+    if (!hasUnsavedWork()) ConfirmDrop();
+}
+
 void Workspace::SetUpLoader() {
-    Replace(SceneOfEveryKind(), {});
+    SceneDescription description = SceneOfEveryKind();
+    description.number = NextFreeNumber();
+    Replace(description, {});
     _scene->loader().SetupResolver();
 }
 
@@ -80,6 +125,9 @@ void Workspace::LoadLevel(int number) {
     if (!loader.isSetup()) return;
     if (!loader._isLoadSingleFile) loader._fileMap = _FileMap::Load(_dataFolder);
     loader.LoadMap(number);
+    // A file in memory stands for the level file of its number.
+    const fs::path& source = loader.loadedFile();
+    _ownFiles = {Canonical(source.empty() ? LevelFilePath(_dataFolder, loader.loadedName()) : source)};
     AdoptLoadedLevel();
     _savedText = SceneText();
     _savedRecord = LoadedRecord();
@@ -94,9 +142,12 @@ void Workspace::ReloadLevel() {
 }
 
 bool Workspace::ResaveLevel() {
-    if (!_scene->loader().ResaveDataMap()) return false;
+    _LoadMapInEditor& loader = _scene->loader();
+    const fs::path file = LevelFilePath(_dataFolder, loader.loadedName());
+    if (loader.dataMap() && !MayWrite(file, [this] { ResaveLevel(); })) return false;
+    if (!loader.ResaveDataMap()) return false;
     _savedRecord = LoadedRecord();
-    Log::Info("Wrote " + LevelFilePath(_dataFolder, _scene->loader().loadedName()).string());
+    Log::Info("Wrote " + file.string());
     return true;
 }
 
@@ -105,6 +156,39 @@ void Workspace::Replace(const SceneDescription& description, fs::path file) {
     _file = std::move(file);
     _savedText = SceneText();
     _savedRecord.reset();
+    _ownFiles.clear();
+    _pendingWrite = {};
+}
+
+int Workspace::NextFreeNumber() const {
+    std::set<int> taken;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator{scenesFolder(), missing}) {
+        if (entry.path().extension() != ".json") continue;
+        try {
+            taken.insert(ReadSceneFile(entry).number);
+        } catch (const std::runtime_error&) {
+            // A scene that cannot be read holds no number.
+        }
+    }
+    const auto isTaken = [&](int number) {
+        const std::string name = std::to_string(number);
+        return taken.contains(number) || Exists(LevelFilePath(_dataFolder, name)) ||
+               Exists(HintFilePath(_dataFolder, name));
+    };
+    int number = 0;
+    while (isTaken(number)) ++number;
+    return number;
+}
+
+bool Workspace::MayWrite(const fs::path& file, std::function<void()> write) {
+    const fs::path own = Canonical(file);
+    if (_ownFiles.contains(own) || !Exists(file)) {
+        _ownFiles.insert(own);
+        return true;
+    }
+    _pendingWrite = {file, std::move(write)};
+    return false;
 }
 
 void Workspace::AdoptLoadedLevel() {

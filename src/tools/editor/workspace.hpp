@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "tools/editing_scene.hpp"
@@ -30,9 +31,21 @@ public:
     bool hasUnsavedRecord() const { return LoadedRecord() != _savedRecord; }
     bool hasUnsavedWork() const { return hasUnsavedScene() || hasUnsavedRecord(); }
 
+    /// A new scene takes the lowest number that no level file, hint file or scene in the scenes' folder has.
     void New();
     void Open(const std::filesystem::path& file);
     void SaveAs(const std::filesystem::path& file);
+
+    /// The writers' buttons. Each waits for `ConfirmWrite` before it replaces a level or hint file that the scene was
+    /// not loaded from and has not written before.
+    void SaveLevelFile();
+    void SaveHintFile();
+    /// The file that waits to be replaced; empty when there is none.
+    const std::filesystem::path& fileToReplace() const { return _pendingWrite.file; }
+    bool isAskingToReplace() const { return static_cast<bool>(_pendingWrite.write); }
+    /// Writes the file, then goes on with a drop that waited for it.
+    void ConfirmWrite();
+    void CancelWrite() { _pendingWrite = {}; }
 
     /// Runs an action that drops the scene: at once, or after `ConfirmDrop` when there is unsaved work.
     void RequestDrop(std::function<void()> action);
@@ -45,10 +58,19 @@ public:
     void SetUpLoader();
     void LoadLevel(int number);
     void ReloadLevel();
+    /// Returns whether it wrote the level file: not when it failed, nor while it waits for `ConfirmWrite`.
     bool ResaveLevel();
 
 private:
+    struct PendingWrite {
+        std::filesystem::path file;
+        std::function<void()> write;
+    };
+
     void Replace(const SceneDescription& description, std::filesystem::path file);
+    int NextFreeNumber() const;
+    /// Whether `write` may write `file` now. If not, it waits for `ConfirmWrite`.
+    bool MayWrite(const std::filesystem::path& file, std::function<void()> write);
     void AdoptLoadedLevel();
     std::string SceneText() const;
     /// The loader's record as a re-save would write it.
@@ -61,6 +83,9 @@ private:
     std::string _savedText;
     std::optional<_DataMap> _savedRecord;
     std::function<void()> _pendingDrop;
+    /// Those that the scene came from or has written, which it replaces without asking.
+    std::set<std::filesystem::path> _ownFiles;
+    PendingWrite _pendingWrite;
 };
 
 }  // namespace inkpaw

@@ -63,14 +63,18 @@ void FileDialogs::Save() {
 }
 
 bool FileDialogs::isShowing() const {
-    return _question != Question::None || _editor.workspace.isAskingToDrop();
+    const Workspace& workspace = _editor.workspace;
+    return _question != Question::None || workspace.isAskingToDrop() || workspace.isAskingToReplace();
 }
 
 void FileDialogs::Show() {
-    const bool isAskingToDrop = _editor.workspace.isAskingToDrop() && _question == Question::None;
+    // One question at a time: a file to replace may come from the answer to unsaved work.
+    const bool isAskingToReplace = _editor.workspace.isAskingToReplace() && _question == Question::None;
+    const bool isAskingToDrop = _editor.workspace.isAskingToDrop() && _question == Question::None && !isAskingToReplace;
     ShowModal("Open a scene", _question == Question::Open, [this] { ShowOpen(); });
     ShowModal("Save the scene as", _question == Question::SaveAs, [this] { ShowSaveAs(); });
     ShowModal("Unsaved work", isAskingToDrop, [this] { ShowUnsavedWork(); });
+    ShowModal("Replace a file", isAskingToReplace, [this] { ShowReplace(); });
 }
 
 void FileDialogs::ShowOpen() {
@@ -124,6 +128,14 @@ void FileDialogs::ShowUnsavedWork() {
     ImGui::SameLine();
     if (ImGui::Button("Drop the changes")) _editor.Do([&workspace] { workspace.ConfirmDrop(); });
     if (IsCancelled()) workspace.CancelDrop();
+}
+
+void FileDialogs::ShowReplace() {
+    Workspace& workspace = _editor.workspace;
+    Note(workspace.fileToReplace().string() + " is there already, and this scene was not loaded from it.",
+         palette::kCream);
+    if (ImGui::Button("Replace it")) _editor.Do([&workspace] { workspace.ConfirmWrite(); });
+    if (IsCancelled()) workspace.CancelWrite();
 }
 
 void FileDialogs::SaveTo(const fs::path& file) {

@@ -9,7 +9,8 @@ namespace inkpaw {
 
 class Editor;
 
-/// The questions about files: which scene to open, where to save, and whether to drop unsaved work.
+/// The questions about files: which scene to open, where to save, whether to drop unsaved work, and whether to replace
+/// a level or hint file of another scene.
 class FileDialogs {
 public:
     explicit FileDialogs(Editor& editor) : _editor(editor) {}
@@ -28,6 +29,7 @@ private:
     void ShowOpen();
     void ShowSaveAs();
     void ShowUnsavedWork();
+    void ShowReplace();
     void SaveTo(const std::filesystem::path& file);
     /// The typed name; one that is not absolute lies in the scenes' folder.
     std::filesystem::path chosenFile() const;

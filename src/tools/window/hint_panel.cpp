@@ -60,11 +60,7 @@ void ShowSaving(Editor& editor, _SaveLineHint& writer) {
     const std::string usual = fmt::format("this level is {}", editor.scene().writer()._numMap);
     ImGui::InputTextWithHint("File number", usual.c_str(), &writer._numLineHint);
     if (!WideButton("SaveDataLineHint", "Writes the table as that hint file")) return;
-    editor.Do([&editor, &writer] {
-        const std::string number = writer._numLineHint;
-        writer.SaveDataLineHint();
-        if (IsFileNumber(number)) Log::Info("Wrote " + HintFilePath(editor.workspace.dataFolder(), number).string());
-    });
+    editor.Do([&workspace = editor.workspace] { workspace.SaveHintFile(); });
 }
 
 }  // namespace

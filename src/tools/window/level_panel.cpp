@@ -1,6 +1,5 @@
 #include "core/look.hpp"
 #include "tools/editor/editor.hpp"
-#include "tools/level_files.hpp"
 #include "tools/save_map.hpp"
 #include "tools/window/controls.hpp"
 #include "tools/window/panels.hpp"
@@ -32,10 +31,7 @@ void ShowButtons(Editor& editor, _SaveMap& writer) {
         editor.Do([&writer] { writer.GetPosFinishCat(); });
     }
     if (WideButton("Do Save Map, don't forget change num map", "Writes the level file", writer.isSetup())) {
-        editor.Do([&editor, &writer] {
-            writer.DoSaveMap();
-            Log::Info("Wrote " + LevelFilePath(editor.workspace.dataFolder(), std::to_string(writer._numMap)).string());
-        });
+        editor.Do([&workspace = editor.workspace] { workspace.SaveLevelFile(); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/window/editor_window.hpp"
 
+#include <sstream>
+
 #include <imgui.h>
 #include <imgui_internal.h>
 
@@ -8,6 +10,8 @@
 #include "platform/inject/container.hpp"
 #include "tools/editor/editor.hpp"
 #include "tools/load_map_in_editor.hpp"
+#include "tools/save_map.hpp"
+#include "tools/scene_export.hpp"
 #include "tools/workbench.hpp"
 
 namespace inkpaw {
@@ -90,6 +94,28 @@ TEST_F(EditorWindowTest, ADesignerGoesThroughEveryTab) {
     EXPECT_EQ(LevelFile("7").typeThemeTexture, _TypeThemeTexture::Kitchen);
     EXPECT_FALSE(editor.scene().loader().dataMap());
     EXPECT_THAT(editor.log, Each(Field(&LogText::level, LogLevel::Info)));
+}
+
+TEST_F(EditorWindowTest, ANewSceneAsksBeforeItWritesOverTheLevelOfAnother) {
+    const std::filesystem::path scene = editor.workspace.scenesFolder() / "00.json";
+    std::string text{kFullScene};
+    Write(scene, text.replace(text.find("7,"), 1, "0"));
+    std::ostringstream report;
+    ASSERT_TRUE(ExportScene(scene, assets, data, report)) << report.str();
+    const Bytes level = ReadFile(LevelFilePath(data, "0"));
+
+    Press("tool bar", {"New"});
+    EXPECT_EQ(editor.scene().writer()._numMap, 1);
+    editor.scene().writer()._numMap = 0;
+    OpenTab("Level");
+    Press("SetupResolver");
+    Press("Do Save Map, don't forget change num map");
+    Press("Replace a file", {"Cancel"});
+    EXPECT_EQ(ReadFile(LevelFilePath(data, "0")), level);
+    Press("Do Save Map, don't forget change num map");
+    Press("Replace a file", {"Replace it"});
+    EXPECT_NE(ReadFile(LevelFilePath(data, "0")), level);
+    EXPECT_FALSE(editor.workspace.isAskingToReplace());
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ constexpr float kDuckHeight = 0.61f;
 /// The top of the water's unit box.
 constexpr Vector2 kWaterSurface{0.0f, 0.5f};
 constexpr float kWaveTilesPerSecond = 0.15f;
+/// In front of the water and of what lies loose, so that a plank over the bath never hides how high it must rise.
+constexpr int kBathMarkOrder = order::kWater + 2;
 constexpr float kNoDrawEdgeWidth = 0.04f;
 constexpr Color kNoDrawEdgeColor = palette::kCoral.WithAlpha(0.8f);
 
@@ -161,7 +163,7 @@ void BuildWater(GameObject& object) {
 
 void BuildBathMark(GameObject& object) {
     object.name = "BathMark";
-    object.Add<_TiledStrip>(object.assets().GetPicture("world/bath_mark"), order::kMarks);
+    object.Add<_TiledStrip>(object.assets().GetPicture("world/bath_mark"), kBathMarkOrder);
 }
 
 void PlaceBathMark(GameObject& mark, const GameObject& water, float rise) {

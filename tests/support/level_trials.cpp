@@ -11,6 +11,10 @@ namespace {
 constexpr Duration kOutcome = 15s;
 constexpr Duration kBetweenShapes = 3s;
 constexpr float kUnsteadiness = 0.05f;
+constexpr float kMostTurn = 5.0f;
+constexpr float kMostResize = 0.05f;
+constexpr int kMostWobbles = 2;
+constexpr float kWobble = 0.04f;
 constexpr Rect kPlayArea{{-2.8f, -4.5f}, {2.8f, 3.8f}};
 
 void BuyHint(Game& game) {
@@ -23,9 +27,32 @@ bool AsksForShapeOrIsWon(Game& game) {
     return game.PlayState() == _StatePlayGame::ShowHint || IsWon(game);
 }
 
-Vector2 RandomShift(Random& random) {
+Vector2 RandomOffset(Random& random, float most) {
     const float angle = random.Range(0.0f, 2.0f * std::numbers::pi_v<float>);
-    return random.Range(0.0f, kUnsteadiness) * Vector2{std::cos(angle), std::sin(angle)};
+    return random.Range(0.0f, most) * Vector2{std::cos(angle), std::sin(angle)};
+}
+
+/// A person's own copy of a shape: somewhat off its place, turned about its middle, larger or smaller, and with a
+/// corner or two out of line.
+std::vector<Vector2> DrawnByHand(std::vector<Vector2> corners, Random& random) {
+    Vector2 middle{};
+    for (const Vector2 corner : corners) middle += corner;
+    middle /= static_cast<float>(corners.size());
+
+    const float turn = glm::radians(random.Range(-kMostTurn, kMostTurn));
+    const float size = random.Range(1.0f - kMostResize, 1.0f + kMostResize);
+    const Vector2 shift = RandomOffset(random, kUnsteadiness);
+    const float cos = std::cos(turn);
+    const float sin = std::sin(turn);
+    for (Vector2& corner : corners) {
+        const Vector2 out = (corner - middle) * size;
+        corner = middle + shift + Vector2{out.x * cos - out.y * sin, out.x * sin + out.y * cos};
+    }
+    for (int wobbles = random.Range(1, kMostWobbles + 1); wobbles > 0; --wobbles) {
+        corners.at(static_cast<std::size_t>(random.Range(0, static_cast<int>(corners.size())))) +=
+            RandomOffset(random, kWobble);
+    }
+    return corners;
 }
 
 }  // namespace
@@ -48,13 +75,10 @@ bool WinsByHints(Game& game) {
 bool WinsByHand(Game& game, const _DataLineHint& hint, Random& random) {
     for (std::size_t i = 0; i < hint.dataListLineHints->size(); ++i) {
         if (i > 0 && game.Reaches(IsWon, kBetweenShapes * random.Range(0.9f, 1.1f))) return true;
-        const Vector2 shift = RandomShift(random);
         if (hint.typeLineHint->at(i) == _TypeLineHint::Circle) {
-            game.DropBall(hint.posLineHint->at(i) + shift);
+            game.DropBall(hint.posLineHint->at(i) + RandomOffset(random, kUnsteadiness));
         } else {
-            std::vector<Vector2> corners = hint.dataListLineHints->at(i);
-            for (Vector2& corner : corners) corner += shift;
-            game.DrawStroke(corners);
+            game.DrawStroke(DrawnByHand(hint.dataListLineHints->at(i), random));
         }
     }
     return game.Reaches(IsWon, kOutcome);

@@ -9,7 +9,8 @@ namespace inkpaw {
 
 /// Gets the hint, with a video where it is not free, and traces each shape when the hand asks for it.
 bool WinsByHints(Game& game);
-/// Draws the hint's shapes as ordinary strokes, about 3 s apart, each shifted by up to 0.05 units.
+/// Draws the hint's shapes as ordinary strokes, about 3 s apart, each as a person would copy it: shifted by up to
+/// 0.05 units, turned by up to 5 degrees, 5% larger or smaller, with one or two corners up to 0.04 units out.
 bool WinsByHand(Game& game, const _DataLineHint& hint, Random& random);
 bool WinsByWaiting(Game& game);
 /// Draws one loop of a random size at a random place.

@@ -9,4 +9,9 @@ Bytes FileAsset::bytes() const {
     return std::get<Bytes>(_source);
 }
 
+std::string FileAsset::where() const {
+    if (const auto* path = std::get_if<std::filesystem::path>(&_source)) return path->string();
+    return _name;
+}
+
 }  // namespace inkpaw

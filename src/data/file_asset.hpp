@@ -18,6 +18,10 @@ public:
 
     const std::string& name() const { return _name; }
     Bytes bytes() const;
+    /// The path of a file on disk, the name of one in memory.
+    std::string where() const;
+    /// The same file, read now and kept in memory.
+    FileAsset Loaded() const { return {_name, bytes()}; }
 
 private:
     std::string _name;

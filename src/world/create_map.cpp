@@ -18,6 +18,7 @@
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/storage/assets.hpp"
 #include "platform/storage/save_file.hpp"
 #include "platform/timing/scheduler.hpp"
 #include "ui/ui_in_game.hpp"
@@ -60,7 +61,11 @@ _CreateMap::_CreateMap(_FileMap fileMap, Assets& assets)
       _home(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Home)),
       _bathRoom(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::BathRoom)),
       _park(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Park)),
-      _kitchen(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Kitchen)) {}
+      _kitchen(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Kitchen)) {
+    // The level objects read their settings when they are first made; a fault must stop the start instead.
+    ReadLevelObjectSettings(assets.settings());
+    _FacadeBoxMilk::Settings::Read(assets.settings()["world"]["milkBox"]);
+}
 
 void _CreateMap::Inject(Container& container) {
     container.Fill(_gameController, _uiInGame, _createMeshFromArray, _numMapConvert, _scalerCanvas,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -19,24 +20,24 @@ Bytes FileHolding(std::string_view key, const Bytes& record) {
     return file.ToBytes();
 }
 
-/// The longest of a spline's lists, which all run parallel to its points.
+/// The lengths of the lists that run parallel to a spline's points.
+std::array<std::size_t, 5> ListsOf(const _DataSpline& spline) {
+    return {OrEmpty(spline.leftTangentDotSpline).size(), OrEmpty(spline.rightTangentDotSpline).size(),
+            OrEmpty(spline.heightDotSpline).size(), OrEmpty(spline.typeShapeTangentMode).size(),
+            OrEmpty(spline.listSpriteDots).size()};
+}
+
+/// A list longer than the points still has to be read.
 std::size_t PointsOf(const _DataSpline& spline) {
-    return std::max({OrEmpty(spline.posDotSpline).size(), OrEmpty(spline.leftTangentDotSpline).size(),
-                     OrEmpty(spline.rightTangentDotSpline).size(), OrEmpty(spline.heightDotSpline).size(),
-                     OrEmpty(spline.typeShapeTangentMode).size(), OrEmpty(spline.listSpriteDots).size()});
+    return std::max(OrEmpty(spline.posDotSpline).size(), std::ranges::max(ListsOf(spline)));
 }
 
 bool HasEveryList(const _DataSpline& spline) {
     const std::size_t points = OrEmpty(spline.posDotSpline).size();
-    return std::ranges::all_of(
-        std::array{OrEmpty(spline.leftTangentDotSpline).size(), OrEmpty(spline.rightTangentDotSpline).size(),
-                   OrEmpty(spline.heightDotSpline).size(), OrEmpty(spline.typeShapeTangentMode).size(),
-                   OrEmpty(spline.listSpriteDots).size()},
-        [points](std::size_t entries) { return entries >= points; });
+    return std::ranges::all_of(ListsOf(spline), [points](std::size_t entries) { return entries >= points; });
 }
 
-template <class Record>
-std::vector<const _DataSpline*> SplinesOf(const Record& level) {
+std::vector<const _DataSpline*> SplinesOf(const _DataMap& level) {
     std::vector<const _DataSpline*> splines;
     for (const _DataSpline& shape : OrEmpty(level.dataSplinesShapeInScene)) splines.push_back(&shape);
     for (const _DataAxis& axis : OrEmpty(level.dataAxises)) {

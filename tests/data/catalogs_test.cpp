@@ -77,6 +77,10 @@ Bytes LevelFileOf(const _DataMap& level) {
 TEST_F(Catalogs, EveryFileIsReadAtTheStartAndADamagedOneIsNamedThere) {
     _DataMap withoutDog = samples::FullLevel();
     withoutDog.dataThirstyDogOnMap.reset();
+    _DataMap unknownTheme = samples::FullLevel();
+    unknownTheme.typeThemeTexture = _TypeThemeTexture::Null;
+    _DataMap shortSpline = samples::FullLevel();
+    shortSpline.dataSplinesShapeInScene->front().heightDotSpline->clear();
     _DataMap planks = samples::FullLevel();
     planks.infowoodMap1s = std::vector(10'000, samples::PlacedAt(0));
     const Bytes good = ToFileBytes(samples::FullLevel());
@@ -84,6 +88,8 @@ TEST_F(Catalogs, EveryFileIsReadAtTheStartAndADamagedOneIsNamedThere) {
         {Bytes(good.begin(), good.end() - 20), "the data ends in the middle of a value"},
         {ToFileBytes(samples::Hints()), "it is not a level file"},
         {LevelFileOf(withoutDog), "has no thirsty dog"},
+        {LevelFileOf(unknownTheme), "the theme 4 is unknown"},
+        {LevelFileOf(shortSpline), "a spline of the level has a list that is too short"},
         {LevelFileOf(planks), "10004 objects"},
     };
     WriteFileAtomically(assets.path() / "files/a.bytes", good);

@@ -97,7 +97,7 @@ _FileLineHint ReadEveryFile(const _FileLineHint& catalog) {
                 files.emplace_back();
                 continue;
             }
-            files.push_back(ReadNow(*file, [](ByteView bytes) { FromFileBytes<_DataLineHint>(bytes); }));
+            files.emplace_back(ReadNow(*file, [](ByteView bytes) { FromFileBytes<_DataLineHint>(bytes); }));
         }
     }
     return loaded;

@@ -9,7 +9,6 @@
 namespace inkpaw {
 namespace {
 
-using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// The file that a writer without limits would make.
@@ -43,8 +42,8 @@ TEST(RecordFile, ARecordFarPastAnyRealLevelIsNeitherWrittenNorRead) {
         {WithOutline(5'000), "the level's outlines have 5001 points, and a level file holds at most 4096"},
     };
     for (const auto& [level, why] : levels) {
-        EXPECT_THAT([&] { ToFileBytes(level); }, ThrowsMessage<std::runtime_error>(why));
-        EXPECT_THAT([&] { FromFileBytes<_DataMap>(UncheckedFile("t_keySaveDataMap", level)); },
+        EXPECT_THAT([&record = level] { ToFileBytes(record); }, ThrowsMessage<std::runtime_error>(why));
+        EXPECT_THAT([&record = level] { FromFileBytes<_DataMap>(UncheckedFile("t_keySaveDataMap", record)); },
                     ThrowsMessage<DecodeError>(why));
     }
 
@@ -52,9 +51,9 @@ TEST(RecordFile, ARecordFarPastAnyRealLevelIsNeitherWrittenNorRead) {
         {WithHints(256, 1), "there are 256 hints, and a hint file holds at most 255"},
         {WithHints(2, 3'000), "the hints have 6000 points, and a hint file holds at most 4096"},
     };
-    for (const auto& [record, why] : hints) {
-        EXPECT_THAT([&] { ToFileBytes(record); }, ThrowsMessage<std::runtime_error>(why));
-        EXPECT_THAT([&] { FromFileBytes<_DataLineHint>(UncheckedFile("t_keySaveDataLineHint", record)); },
+    for (const auto& [hint, why] : hints) {
+        EXPECT_THAT([&record = hint] { ToFileBytes(record); }, ThrowsMessage<std::runtime_error>(why));
+        EXPECT_THAT([&record = hint] { FromFileBytes<_DataLineHint>(UncheckedFile("t_keySaveDataLineHint", record)); },
                     ThrowsMessage<DecodeError>(why));
     }
 }

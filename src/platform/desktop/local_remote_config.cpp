@@ -61,8 +61,11 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std
         }
         return values;
     } catch (const std::exception& error) {
-        // Not through the log, which is off in a player's game.
-        fmt::print(stderr, "inkpaw: {} is not used ({}); {}\n", file.string(), error.what(), otherwise);
+        // Not through the log, which is off in a player's game. The JSON library's text starts with its own number.
+        const std::string_view what = error.what();
+        const std::size_t number = what.starts_with("[json.") ? what.find("] ") : std::string_view::npos;
+        fmt::print(stderr, "inkpaw: {} is not used ({}); {}\n", file.string(),
+                   number == std::string_view::npos ? what : what.substr(number + 2), otherwise);
         return std::nullopt;
     }
 }

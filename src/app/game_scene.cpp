@@ -161,7 +161,7 @@ void NameApplication(Application& application, const Config& settings) {
 }  // namespace
 
 GameSetup GameSetup::Shipped(const Assets& assets) {
-    return {_FileMap::Load(assets.folder()), _FileLineHint::Load(assets.folder())};
+    return {ReadEveryFile(_FileMap::Load(assets.folder())), ReadEveryFile(_FileLineHint::Load(assets.folder()))};
 }
 
 Container& AssembleGame(Engine& engine, const GameSetup& setup) {

@@ -13,7 +13,7 @@ struct GameSetup {
     _FileMap levels;
     _FileLineHint hints;
 
-    /// Those that the two catalogs of the assets list.
+    /// Those that the two catalogs of the assets list, each read and checked now.
     static GameSetup Shipped(const Assets& assets);
 };
 

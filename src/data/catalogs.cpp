@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/record_file.hpp"
 #include "platform/storage/files.hpp"
 
 namespace inkpaw {
@@ -47,6 +48,17 @@ std::vector<File> ReadCatalog(const fs::path& assetsDir, const char* name) {
     }
 }
 
+template <class Read>
+FileAsset ReadNow(const FileAsset& file, Read read) {
+    try {
+        FileAsset loaded = file.Loaded();
+        read(loaded.bytes());
+        return loaded;
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(file.where() + ": " + error.what());
+    }
+}
+
 }  // namespace
 
 _FileMap _FileMap::Load(const fs::path& assetsDir) {
@@ -63,6 +75,32 @@ _FileLineHint _FileLineHint::Load(const fs::path& assetsDir) {
 
 _FileLineHint _FileLineHint::Of(const std::vector<std::optional<FileAsset>>& files) {
     return {InGroups(files, &ListTenFileLineHint::arrFileLineHInt)};
+}
+
+_FileMap ReadEveryFile(const _FileMap& catalog) {
+    _FileMap loaded;
+    for (const ListTenFileMap& group : catalog.fileMap) {
+        auto& files = loaded.fileMap.emplace_back().arrFileMap;
+        for (const FileAsset& file : group.arrFileMap) {
+            files.push_back(ReadNow(file, [](ByteView bytes) { RequirePlayable(FromFileBytes<_DataMap>(bytes)); }));
+        }
+    }
+    return loaded;
+}
+
+_FileLineHint ReadEveryFile(const _FileLineHint& catalog) {
+    _FileLineHint loaded;
+    for (const ListTenFileLineHint& group : catalog.fileLintHint) {
+        auto& files = loaded.fileLintHint.emplace_back().arrFileLineHInt;
+        for (const std::optional<FileAsset>& file : group.arrFileLineHInt) {
+            if (!file) {
+                files.emplace_back();
+                continue;
+            }
+            files.emplace_back(ReadNow(*file, [](ByteView bytes) { FromFileBytes<_DataLineHint>(bytes); }));
+        }
+    }
+    return loaded;
 }
 
 }  // namespace inkpaw

@@ -40,4 +40,9 @@ struct _FileLineHint {
     static _FileLineHint Of(const std::vector<std::optional<FileAsset>>& files);
 };
 
+/// The same catalogs with every file read now, as play will read it, and kept in memory, so that what was checked is
+/// what is played. A damaged file, or a level that could not be built, throws `std::runtime_error` that names it.
+_FileMap ReadEveryFile(const _FileMap& catalog);
+_FileLineHint ReadEveryFile(const _FileLineHint& catalog);
+
 }  // namespace inkpaw

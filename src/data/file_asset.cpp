@@ -14,4 +14,9 @@ std::filesystem::path FileAsset::path() const {
     return path ? *path : std::filesystem::path{};
 }
 
+std::string FileAsset::where() const {
+    if (const auto* path = std::get_if<std::filesystem::path>(&_source)) return path->string();
+    return _name;
+}
+
 }  // namespace inkpaw

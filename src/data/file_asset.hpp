@@ -20,6 +20,10 @@ public:
     /// Empty for a file in memory.
     std::filesystem::path path() const;
     Bytes bytes() const;
+    /// The path of a file on disk, the name of one in memory.
+    std::string where() const;
+    /// The same file, read now and kept in memory.
+    FileAsset Loaded() const { return {_name, bytes()}; }
 
 private:
     std::string _name;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "data/data_line_hint.hpp"
 #include "data/data_map.hpp"
@@ -10,15 +12,35 @@
 
 namespace inkpaw {
 
+// A real level has at most a dozen objects, a few hundred points in its outlines and four hints of two dozen points.
+// A file far past that is refused by the writers and rejected by the readers, before it can stall the game.
+inline constexpr std::size_t kMaxLevelObjects = 255;
+inline constexpr std::size_t kMaxLevelPoints = 4096;
+inline constexpr std::size_t kMaxHintLines = 255;
+inline constexpr std::size_t kMaxHintPoints = 4096;
+
+/// Why the record is too large for a file, or nothing.
+std::optional<std::string> WhyTooLarge(const _DataMap& level);
+std::optional<std::string> WhyTooLarge(const _DataLineHint& hints);
+
+/// The framed record, as the files hold it. One that is too large throws `std::runtime_error`.
+Bytes RecordBytes(const _DataMap& level);
+Bytes RecordBytes(const _DataLineHint& hints);
+
 Bytes ToFileBytes(const _DataMap& level);
 Bytes ToFileBytes(const _DataLineHint& hints);
 
-/// Reads a `_DataMap` or a `_DataLineHint`. Damage, and a file of the other kind, is a `DecodeError`.
+/// Reads a `_DataMap` or a `_DataLineHint`. Damage, a record that is too large, and a file of the other kind are a
+/// `DecodeError`.
 template <class Record>
 std::optional<Record> FromFileBytes(ByteView file) = delete;
 template <>
 std::optional<_DataMap> FromFileBytes(ByteView file);
 template <>
 std::optional<_DataLineHint> FromFileBytes(ByteView file);
+
+/// Whether the game can build the level: it is present, not too large, has the record of its main character, and a
+/// theme and outlines that the builder knows. Otherwise a `DecodeError` says what is wrong.
+void RequirePlayable(const std::optional<_DataMap>& record);
 
 }  // namespace inkpaw

@@ -1,5 +1,6 @@
 #include "drawing/line_view.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -49,13 +50,15 @@ void BuildSparkle(GameObject& object) {
 
 _LineView& _LineView::Build(GameObject& object) {
     const Config lines = object.assets().settings()["lines"];
+    // The player's save may choose any fill that the shop sells.
+    const auto themes = static_cast<int>(object.assets().settings()["shop"]["themes"].Items().size());
     object.name = "Line View";
     object.layer = object.scene().NameToLayer(kObjectMapLayer);
     object.Add<CompositeCollider>();
 
     auto& view = object.Add<_LineView>();
     auto& fills = view._textureThemeLine.listTextureThemeLineFill;
-    for (int i = 0; i < lines["fillCount"].AsInt(); ++i) {
+    for (int i = 0; i < lines["fillCount"].AsInt(std::max(themes, 1)); ++i) {
         fills.push_back(&object.assets().GetPicture("fills/fill_" + std::to_string(i)));
     }
     view._materialFill.mainTexture = fills.at(0);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/key_data_game.hpp"
-#include "data/serializer.hpp"
+#include "data/record_file.hpp"
 
 namespace inkpaw {
 
@@ -35,7 +35,7 @@ SaveFile OpenRecordFile(const fs::path& path) {
 
 SaveFile LevelFileHolding(const fs::path& path, const _DataMap& level) {
     SaveFile file = OpenRecordFile(path);
-    file.Save(_KeyDataGame::keySaveDataMap, Serialize(level));
+    file.Save(_KeyDataGame::keySaveDataMap, RecordBytes(level));
     return file;
 }
 

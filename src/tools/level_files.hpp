@@ -19,7 +19,7 @@ bool IsFileNumber(std::string_view text);
 
 /// Starts from what the file holds. A damaged file throws with a line that names it, and stays as it is.
 SaveFile OpenRecordFile(const std::filesystem::path& path);
-/// The file with the record stored in it, not yet written out.
+/// The file with the record stored in it, not yet written out. A record that is too large throws.
 SaveFile LevelFileHolding(const std::filesystem::path& path, const _DataMap& level);
 
 }  // namespace inkpaw

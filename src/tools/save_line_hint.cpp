@@ -5,6 +5,7 @@
 #include "core/look.hpp"
 #include "data/key_data_game.hpp"
 #include "data/load_line_hint.hpp"
+#include "data/record_file.hpp"
 #include "data/serializer.hpp"
 #include "drawing/create_mesh.hpp"
 #include "platform/base/log.hpp"
@@ -66,7 +67,7 @@ void _SaveLineHint::SaveDataLineHint() {
     if (_numLineHint.empty()) return Log::Error("num line hint mustn't null or empty");
     if (!IsFileNumber(_numLineHint)) return Log::Error("num line hint must be digits only");
 
-    const Bytes record = Serialize(MakeDataLineHint());
+    const Bytes record = RecordBytes(MakeDataLineHint());
     _fileDataLineHint = OpenRecordFile(HintFilePath(_dataFolder, _numLineHint));
     _fileDataLineHint.Save(_KeyDataGame::keySaveDataLineHint, record);
     Log::Info(std::to_string(Deserialize<_DataLineHint>(record)->dataListLineHints->size()));

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/record_file.hpp"
 #include "platform/storage/assets.hpp"
 #include "tools/editing_scene.hpp"
 #include "tools/log_text.hpp"
@@ -30,13 +31,17 @@ LevelRecords MakeRecords(EditingScene& scene) {
     SetUp(scene.writer());
     LevelRecords records{scene.writer()._numMap, scene.writer().MakeDataMap(), std::nullopt};
     if (!scene.hintWriter()._tableListDataPosLineHint.empty()) records.hint = scene.hintWriter().MakeDataLineHint();
+    if (auto why = WhyTooLarge(records.map)) errors.push_back(*why);
+    if (auto why = records.hint ? WhyTooLarge(*records.hint) : std::nullopt) errors.push_back(*why);
     if (!errors.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(errors, "; ")));
     return records;
 }
 
-LevelRecords MakeRecords(EditingScene& scene, const fs::path& sceneFile) {
+/// Runs `step` and puts the scene file's name in front of whatever goes wrong in it.
+template <class Step>
+auto InScene(const fs::path& sceneFile, Step step) {
     try {
-        return MakeRecords(scene);
+        return step();
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(sceneFile.string() + ": " + error.what());
     }
@@ -45,8 +50,12 @@ LevelRecords MakeRecords(EditingScene& scene, const fs::path& sceneFile) {
 }  // namespace
 
 LevelRecords RecordsOfScene(const fs::path& sceneFile, Assets& assets) {
-    EditingScene scene{ReadSceneFile(sceneFile), assets, assets.folder()};
-    return MakeRecords(scene, sceneFile);
+    // The reader names the file itself.
+    const SceneDescription description = ReadSceneFile(sceneFile);
+    return InScene(sceneFile, [&] {
+        EditingScene scene{description, assets, assets.folder()};
+        return MakeRecords(scene);
+    });
 }
 
 LevelRecords RecordsOfScene(const SceneDescription& description, Assets& assets) {
@@ -60,14 +69,17 @@ bool ExportScene(const fs::path& sceneFile, Assets& assets, const fs::path& data
         if (text.isWarning()) report << "warning: " << sceneFile.string() << ": " << text.text << '\n';
     }};
     try {
-        EditingScene scene{ReadSceneFile(sceneFile), assets, dataFolder};
-        // The writers save in spite of an error, so a dry run comes first.
-        const LevelRecords records = MakeRecords(scene, sceneFile);
-        scene.writer().DoSaveMap();
-        if (records.hint) {
-            scene.hintWriter()._numLineHint = std::to_string(records.number);
-            scene.hintWriter().SaveDataLineHint();
-        }
+        const SceneDescription description = ReadSceneFile(sceneFile);
+        InScene(sceneFile, [&] {
+            EditingScene scene{description, assets, dataFolder};
+            // The writers save in spite of an error, so a dry run comes first.
+            const LevelRecords records = MakeRecords(scene);
+            scene.writer().DoSaveMap();
+            if (records.hint) {
+                scene.hintWriter()._numLineHint = std::to_string(records.number);
+                scene.hintWriter().SaveDataLineHint();
+            }
+        });
         return true;
     } catch (const std::runtime_error& error) {
         report << "error: " << error.what() << '\n';

@@ -10,6 +10,7 @@
 #include "core/my_object_pool.hpp"
 #include "data/data_game.hpp"
 #include "data/key_data_game.hpp"
+#include "data/record_file.hpp"
 #include "data/serializer.hpp"
 #include "data/setup_message_pack_aot.hpp"
 #include "drawing/create_mesh.hpp"
@@ -17,6 +18,7 @@
 #include "platform/physics/hinge_joint.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/scene.hpp"
+#include "platform/storage/assets.hpp"
 #include "platform/storage/save_file.hpp"
 #include "platform/timing/scheduler.hpp"
 #include "ui/ui_in_game.hpp"
@@ -59,7 +61,11 @@ _CreateMap::_CreateMap(_FileMap fileMap, Assets& assets)
       _home(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Home)),
       _bathRoom(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::BathRoom)),
       _park(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Park)),
-      _kitchen(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Kitchen)) {}
+      _kitchen(_DataThemeTextureMap::Load(assets, _TypeThemeTexture::Kitchen)) {
+    // The level objects read their settings when they are first made; a fault must stop the start instead.
+    ReadLevelObjectSettings(assets.settings());
+    _FacadeBoxMilk::Settings::Read(assets.settings()["world"]["milkBox"]);
+}
 
 void _CreateMap::Inject(Container& container) {
     container.Fill(_gameController, _uiInGame, _createMeshFromArray, _numMapConvert, _scalerCanvas,
@@ -90,10 +96,15 @@ std::string _CreateMap::GetPathMapInResource(int numMap) {
 
 void _CreateMap::GetDataMap(int numMap) {
     const auto& place = _numMapConvert->ConvertNumMapToArray(numMap, kFilesPerGroup);
-    const SaveFile file{_fileMap.fileMap.at(place[0]).arrFileMap.at(place[1]).bytes()};
-    _buffer = file.Load<Bytes>(_KeyDataGame::keySaveDataMap);
-    const std::optional<_DataMap> record = Deserialize<_DataMap>(_buffer);
-    _dataMap = Required(record, "record");
+    const FileAsset& file = _fileMap.fileMap.at(place[0]).arrFileMap.at(place[1]);
+    try {
+        _buffer = SaveFile{file.bytes()}.Load<Bytes>(_KeyDataGame::keySaveDataMap);
+        const std::optional<_DataMap> record = Deserialize<_DataMap>(_buffer);
+        if (auto why = record ? WhyTooLarge(*record) : std::nullopt) throw DecodeError(*why);
+        _dataMap = Required(record, "record");
+    } catch (const DecodeError& error) {
+        throw DecodeError("level file " + file.where() + ": " + error.what());
+    }
 
     // Routines of a build that was never cleared point into the record that has just been replaced.
     _staticBuild.End();

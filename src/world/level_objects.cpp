@@ -1,6 +1,7 @@
 #include "world/level_objects.hpp"
 
 #include <array>
+#include <utility>
 
 #include "core/look.hpp"
 #include "core/my_tag_game_object.hpp"
@@ -95,12 +96,23 @@ PhysicsMaterial MaterialOf(const GameObject& object, std::string_view key) {
     return ReadMaterial(WorldSettings(object, key));
 }
 
+std::pair<float, float> ReadDamping(const Config& config) {
+    return {config["linear"].AsFloat(), config["angular"].AsFloat()};
+}
+
 void AddDampedBody(GameObject& object, std::string_view key) {
-    const Config damping = WorldSettings(object, key);
-    object.Add<Rigidbody>().SetDamping(damping["linear"].AsFloat(), damping["angular"].AsFloat());
+    const auto [linear, angular] = ReadDamping(WorldSettings(object, key));
+    object.Add<Rigidbody>().SetDamping(linear, angular);
 }
 
 }  // namespace
+
+void ReadLevelObjectSettings(const Config& settings) {
+    const Config world = settings["world"];
+    for (const char* key : {"ground", "plank", "duck", "donut", "turningShape", "milkDrop"}) ReadMaterial(world[key]);
+    for (const char* key : {"duckDamping", "donutDamping", "turningShapeDamping"}) ReadDamping(world[key]);
+    ReadMaterial(settings["characters"]["bullDogBody"]);
+}
 
 void BuildShape(GameObject& object, const SplineProfile& profile) {
     MakeObstacle(object, "Shape", _TagInGame::Shape);

@@ -7,12 +7,17 @@
 
 namespace inkpaw {
 
+class Config;
 class GameObject;
 struct Mesh;
 struct SplineProfile;
 
 // The look, colliders and tag of each kind of level object. They need only the platform's services, so the editor
 // uses them as they are, and the game adds its behaviour on top. A profile must outlive the objects that use it.
+
+/// Reads every number that the templates below take from the settings. Each template reads its own when an object is
+/// made, which may be many levels in, so the game calls this at its start.
+void ReadLevelObjectSettings(const Config& settings);
 
 void BuildShape(GameObject& object, const SplineProfile& profile);
 

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "app/process.hpp"
 #include "drawing/hints/create_line_hint.hpp"
@@ -103,6 +106,72 @@ TEST(StartUp, AFaultGivesOneClearLineAndANonZeroStatus) {
         const std::string said = TextOf(errors);
         EXPECT_THAT(said, testing::HasSubstr(fault.named));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+}
+
+/// Changes one key of the settings.
+void EditSettings(const fs::path& assets, const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json settings = nlohmann::json::parse(TextOf(assets / "settings.json"));
+    edit(settings);
+    std::ofstream{assets / "settings.json"} << settings;
+}
+
+TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
+    // The program finds its files beside it, so a copy of both stands in for a damaged installation.
+    const TempDir folder;
+    const fs::path program = folder.path() / "bin/inkpaw";
+    const fs::path shipped = folder.path() / "share/inkpaw";
+    const fs::path assets = shipped / "assets";
+    fs::create_directories(program.parent_path());
+    fs::create_directories(shipped);
+    fs::copy_file(Program(), program);
+    fs::copy_file(Program().parent_path() / "../share/inkpaw/Dosis-ExtraBold.otf", shipped / "Dosis-ExtraBold.otf");
+    fs::copy(SourceDir() / "assets", assets, fs::copy_options::recursive);
+    const fs::path level = assets / "Resources/fileMapFixing/7.bytes";
+    const fs::path hint = assets / "Resources/fileHintMap/3.bytes";
+    const std::string settings = TextOf(assets / "settings.json");
+    const std::string levelBytes = TextOf(level);
+
+    struct Damage {
+        std::function<void()> make;
+        std::string named;
+    };
+    const Damage damages[] = {
+        {[&] {
+             fs::remove(assets / "settings.json");
+             fs::create_directory(assets / "settings.json");
+         },
+         "settings.json: Is a directory"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["fillCount"] = 0; }); },
+         "settings.json: /lines/fillCount must be a whole number"},
+        {[&] { EditSettings(assets, [](auto& json) { json.erase("world"); }); },
+         "settings.json must be an object with \"world\""},
+        {[&] { std::ofstream{level} << levelBytes.substr(0, levelBytes.size() - 20); },
+         "fileMapFixing/7.bytes: the data ends in the middle of a value"},
+        {[&] { fs::copy_file(hint, level, fs::copy_options::overwrite_existing); },
+         "fileMapFixing/7.bytes: \"t_keySaveDataMap\" was not found"},
+        {[&] { std::ofstream{hint} << "\x81\xa1x"; }, "fileHintMap/3.bytes: the data ends in the middle of a value"},
+    };
+    const fs::path errors = folder.path() / "errors";
+    for (const Damage& damage : damages) {
+        const std::string hintBytes = TextOf(hint);
+        damage.make();
+        // A game that starts in spite of the damage would run until it is stopped.
+        EXPECT_EQ(
+            Process{fmt::format("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 '{}' --data-dir '{}' "
+                                "2>'{}'",
+                                program.string(), (folder.path() / "data").string(), errors.string())}
+                .Wait(),
+            1)
+            << damage.named;
+        const std::string said = TextOf(errors);
+        EXPECT_THAT(said, testing::HasSubstr(damage.named));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+
+        if (fs::is_directory(assets / "settings.json")) fs::remove(assets / "settings.json");
+        std::ofstream{assets / "settings.json"} << settings;
+        std::ofstream{level} << levelBytes;
+        std::ofstream{hint} << hintBytes;
     }
 }
 

@@ -6,13 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "core/convert_to_number.hpp"
+#include "data/record_file.hpp"
+#include "data/sample_records.hpp"
+#include "data/serializer.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/save_file.hpp"
 #include "support/paths.hpp"
 
 namespace inkpaw {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -60,6 +65,62 @@ TEST_F(Catalogs, AMistakeIsFoundWhenLoadingNotWhenTheLevelIsReached) {
     EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("ten files")));
     List(json::parse(R"([["files/c.bytes"]])"));
     EXPECT_THAT(load, ThrowsMessage<std::runtime_error>(HasSubstr("c.bytes is missing")));
+}
+
+/// A level file as a damaged or careless writer might leave it, past the checks of our own.
+Bytes LevelFileOf(const _DataMap& level) {
+    SaveFile file;
+    file.Save("t_keySaveDataMap", Serialize(level));
+    return file.ToBytes();
+}
+
+TEST_F(Catalogs, EveryFileIsReadAtTheStartAndADamagedOneIsNamedThere) {
+    _DataMap withoutDog = samples::FullLevel();
+    withoutDog.dataThirstyDogOnMap.reset();
+    _DataMap unknownTheme = samples::FullLevel();
+    unknownTheme.typeThemeTexture = _TypeThemeTexture::Null;
+    _DataMap shortSpline = samples::FullLevel();
+    shortSpline.dataSplinesShapeInScene->front().heightDotSpline->clear();
+    _DataMap planks = samples::FullLevel();
+    planks.infowoodMap1s = std::vector(10'000, samples::PlacedAt(0));
+    const Bytes good = ToFileBytes(samples::FullLevel());
+    const std::pair<Bytes, std::string> damages[] = {
+        {Bytes(good.begin(), good.end() - 20), "the data ends in the middle of a value"},
+        {ToFileBytes(samples::Hints()), "it is not a level file"},
+        {LevelFileOf(withoutDog), "has no thirsty dog"},
+        {LevelFileOf(unknownTheme), "the theme 4 is unknown"},
+        {LevelFileOf(shortSpline), "a spline of the level has a list that is too short"},
+        {LevelFileOf(planks), "10004 objects"},
+    };
+    WriteFileAtomically(assets.path() / "files/a.bytes", good);
+    List(json::array({json::array({"files/a.bytes", "files/b.bytes"})}));
+    for (const auto& [bytes, what] : damages) {
+        WriteFileAtomically(assets.path() / "files/b.bytes", bytes);
+        const _FileMap catalog = _FileMap::Load(assets.path());
+        EXPECT_THAT([&] { ReadEveryFile(catalog); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr((assets.path() / "files/b.bytes").string() + ": "), HasSubstr(what))));
+    }
+}
+
+TEST_F(Catalogs, WhatWasCheckedIsWhatIsPlayed) {
+    WriteFileAtomically(assets.path() / "files/a.bytes", ToFileBytes(samples::FullLevel()));
+    WriteFileAtomically(assets.path() / "files/b.bytes", ToFileBytes(samples::Hints()));
+    List(json::array({json::array({"files/a.bytes"})}));
+    const _FileMap levels = ReadEveryFile(_FileMap::Load(assets.path()));
+    std::ofstream{assets.path() / "hint-catalog.json"} << R"([[null, "files/b.bytes"]])";
+    const _FileLineHint hints = ReadEveryFile(_FileLineHint::Load(assets.path()));
+    std::filesystem::remove_all(assets.path() / "files");
+
+    EXPECT_EQ(FromFileBytes<_DataMap>(levels.fileMap.at(0).arrFileMap.at(0).bytes()), samples::FullLevel());
+    EXPECT_FALSE(hints.fileLintHint.at(0).arrFileLineHInt.at(0));
+    EXPECT_EQ(FromFileBytes<_DataLineHint>(hints.fileLintHint.at(0).arrFileLineHInt.at(1)->bytes()), samples::Hints());
+}
+
+TEST_F(Catalogs, ADamagedHintFileIsNamedAtTheStart) {
+    std::ofstream{assets.path() / "hint-catalog.json"} << R"([[null, "files/a.bytes"]])";
+    EXPECT_THAT([&] { ReadEveryFile(_FileLineHint::Load(assets.path())); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("files/a.bytes: ")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/desktop/local_clients.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -9,6 +11,8 @@
 #include "platform/clients/first_ad_network.hpp"
 #include "platform/clients/remote_config_client.hpp"
 #include "platform/desktop/local_event_log.hpp"
+#include "platform/desktop/local_remote_config.hpp"
+#include "platform/inject/container.hpp"
 #include "support/sandbox.hpp"
 
 namespace inkpaw {
@@ -74,21 +78,68 @@ TEST(LocalEventLog, StaysWithinItsCapAndKeepsTheLatestEvent) {
     EXPECT_THAT(TextOf(data.path() / "events.jsonl"), testing::EndsWith("\"event\":\"latest\"}\n"));
 }
 
+/// A new run of the game on the data folder: what a fetch activates.
+std::string StartLevelInANewRun(const TempDir& data, bool isOnline = true) {
+    Desktop desktop{data};
+    desktop.application.isOnline = isOnline;
+    auto& client = desktop.Get<RemoteConfigClient>();
+    client.Fetch({}, [&] { client.ActivateFetched(); });
+    return client.GetValue("config_time_show_inter");
+}
+
 TEST(LocalRemoteConfig, PrefersTheDataFolderAndKeepsItsValuesThroughAFailedFetch) {
     const TempDir data;
-    const auto startLevelInANewRun = [&] {
-        const Desktop desktop{data};
-        auto& client = desktop.Get<RemoteConfigClient>();
-        client.Fetch({}, [&] { client.ActivateFetched(); });
-        return client.GetValue("config_time_show_inter");
-    };
-    EXPECT_EQ(startLevelInANewRun(), "5");
+    EXPECT_EQ(StartLevelInANewRun(data), "5");
     std::ofstream{data.path() / "remote-config.json"} << R"({"config_time_show_inter": "9"})";
-    EXPECT_EQ(startLevelInANewRun(), "9");
-    std::ofstream{data.path() / "remote-config.json"} << R"({"config_time_sh)";
-    EXPECT_EQ(startLevelInANewRun(), "9");
+    EXPECT_EQ(StartLevelInANewRun(data), "9");
+    std::ofstream{data.path() / "remote-config.json"} << R"({"config_time_show_inter": "7"})";
+    EXPECT_EQ(StartLevelInANewRun(data, false), "9");
     std::filesystem::remove(data.path() / "remote-config.json");
-    EXPECT_EQ(startLevelInANewRun(), "5");
+    EXPECT_EQ(StartLevelInANewRun(data), "5");
+}
+
+TEST(LocalRemoteConfig, ADamagedFileIsNamedInOneLineAndTheShippedValuesAreUsed) {
+    const TempDir data;
+    const std::filesystem::path own = data.path() / "remote-config.json";
+    const std::function<void()> damages[] = {
+        [&] { std::ofstream{own} << R"({"config_time_sh)"; },
+        [&] { std::ofstream{own} << "[9]"; },
+        [&] { std::filesystem::create_directory(own); },
+    };
+    for (const auto& damage : damages) {
+        std::ofstream{own} << R"({"config_time_show_inter": "9"})";
+        EXPECT_EQ(StartLevelInANewRun(data), "9");
+        std::filesystem::remove(own);
+        damage();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(StartLevelInANewRun(data), "5");
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(said, testing::HasSubstr(own.string()));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+        std::filesystem::remove_all(own);
+    }
+}
+
+TEST(LocalRemoteConfig, ADamagedShippedFileIsNamedAndChangesNothing) {
+    const TempDir data;
+    const TempDir shipped;
+    std::filesystem::copy_file(SourceDir() / "assets/settings.json", shipped.path() / "settings.json");
+    std::ofstream{shipped.path() / "remote-config.json"} << R"({"config_time_sh)";
+    std::ofstream{data.path() / "remote-config.activated.json"} << R"({"config_time_show_inter": "9"})";
+    Assets assets{shipped.path()};
+    FakeApplication application;
+    Container services;
+    services.BindInstance<Application>(application);
+    services.BindInstance<Assets>(assets);
+    LocalRemoteConfig client{data.path()};
+    client.Inject(services);
+
+    testing::internal::CaptureStderr();
+    client.Fetch({}, [&] { client.ActivateFetched(); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr((shipped.path() / "remote-config.json").string()));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(client.GetValue("config_time_show_inter"), "9");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/local_remote_config.hpp"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/application.hpp"
@@ -17,14 +18,15 @@ constexpr std::string_view kActivatedFile = "remote-config.activated.json";
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& dataDir)
-    : _dataDir(dataDir), _activated(ReadValues(dataDir / kActivatedFile).value_or(Values{})) {}
+    : _dataDir(dataDir),
+      _activated(ReadValues(dataDir / kActivatedFile, "the game's own values are used").value_or(Values{})) {}
 
 void LocalRemoteConfig::Inject(Container& container) {
     container.Fill(_application, _assets);
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds /*cacheLifetime*/, Action onEnd) {
-    if (_application->IsOnline()) _fetched = ReadValues(source());
+    if (_application->IsOnline()) _fetched = ReadSource();
     RunIfSet(std::move(onEnd));
 }
 
@@ -45,25 +47,32 @@ std::string LocalRemoteConfig::GetValue(std::string_view key) const {
     return found == _activated.end() ? std::string{} : found->second;
 }
 
-// The service holds texts only, so any other value stands for its own JSON.
-std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std::filesystem::path& file) {
+// The service holds texts only, so any other value stands for its own JSON. A file that is missing is no news.
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std::filesystem::path& file,
+                                                                       std::string_view otherwise) {
+    std::error_code unreachable;
+    if (!std::filesystem::exists(file, unreachable)) return std::nullopt;
     try {
         const auto json = nlohmann::json::parse(ReadFile(file));
-        if (!json.is_object()) return std::nullopt;
+        if (!json.is_object()) throw std::runtime_error("it does not hold a JSON object");
         Values values;
         for (const auto& [key, value] : json.items()) {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
         return values;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // Not through the log, which is off in a player's game. The JSON library's text starts with its own number.
+        const std::string_view what = error.what();
+        const std::size_t number = what.starts_with("[json.") ? what.find("] ") : std::string_view::npos;
+        fmt::print(stderr, "inkpaw: {} is not used ({}); {}\n", file.string(),
+                   number == std::string_view::npos ? what : what.substr(number + 2), otherwise);
         return std::nullopt;
     }
 }
 
-std::filesystem::path LocalRemoteConfig::source() const {
-    std::error_code unreachable;
-    const bool hasOwn = std::filesystem::exists(_dataDir / kSourceFile, unreachable);
-    return (hasOwn ? _dataDir : _assets->folder()) / kSourceFile;
+std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadSource() const {
+    if (auto own = ReadValues(_dataDir / kSourceFile, "the shipped values are used")) return own;
+    return ReadValues(_assets->folder() / kSourceFile, "the values in use stay");
 }
 
 }  // namespace inkpaw

@@ -13,7 +13,8 @@ class Assets;
 class Container;
 
 /// Stands in for the remote-config service. A fetch reads `remote-config.json` from the data folder, or else from the
-/// assets, and ends at once; it fails offline and on a damaged file. Activated values are kept in the data folder.
+/// assets, and ends at once. It fails offline, and when neither file can be read; a damaged file is named on standard
+/// error. Activated values are kept in the data folder.
 class LocalRemoteConfig final : public RemoteConfigClient {
 public:
     explicit LocalRemoteConfig(const std::filesystem::path& dataDir);
@@ -27,8 +28,9 @@ public:
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    static std::optional<Values> ReadValues(const std::filesystem::path& file);
-    std::filesystem::path source() const;
+    /// `otherwise` tells what happens instead when the file is damaged.
+    static std::optional<Values> ReadValues(const std::filesystem::path& file, std::string_view otherwise);
+    std::optional<Values> ReadSource() const;
 
     std::filesystem::path _dataDir;
     Values _activated;

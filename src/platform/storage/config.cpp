@@ -1,10 +1,11 @@
 #include "platform/storage/config.hpp"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/files.hpp"
 
 namespace inkpaw {
 
@@ -12,10 +13,9 @@ Config::Config(std::shared_ptr<const nlohmann::json> value, std::string where)
     : _value(std::move(value)), _where(std::move(where)) {}
 
 Config Config::Load(const std::filesystem::path& file) {
-    std::ifstream stream{file};
-    if (!stream) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    const Bytes text = ReadFile(file);
     try {
-        return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(stream)), file.string() + ": "};
+        return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), file.string() + ": "};
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fmt::format("{} is not valid JSON: {}", file.string(), error.what()));
     }
@@ -42,6 +42,12 @@ bool Config::AsBool() const {
 int Config::AsInt() const {
     Require(_value->is_number_integer(), "a whole number");
     return _value->get<int>();
+}
+
+int Config::AsInt(int least) const {
+    Require(_value->is_number_integer() && _value->get<std::int64_t>() >= least,
+            fmt::format("a whole number of at least {}", least));
+    return AsInt();
 }
 
 float Config::AsFloat() const {
@@ -71,7 +77,11 @@ Config Config::Child(const nlohmann::json& value, const std::string& step) const
 }
 
 void Config::Require(bool condition, std::string_view expected) const {
-    if (!condition) throw std::runtime_error(fmt::format("{} must be {}", _where, expected));
+    if (condition) return;
+    // The file itself has no key after its name.
+    std::string_view where = _where;
+    if (where.ends_with(": ")) where.remove_suffix(2);
+    throw std::runtime_error(fmt::format("{} must be {}", where, expected));
 }
 
 }  // namespace inkpaw

@@ -23,6 +23,7 @@ public:
 
     bool AsBool() const;
     int AsInt() const;
+    int AsInt(int least) const;
     float AsFloat() const;
     std::string AsString() const;
     Vector2 AsVector2() const;

@@ -8,10 +8,15 @@
 
 namespace inkpaw {
 
+_FacadeBoxMilk::Settings _FacadeBoxMilk::Settings::Read(const Config& config) {
+    return {config["numMaxMilk"].AsInt(), config["posStartRightSpawn"].AsVector2(),
+            config["posStartLeftSpawn"].AsVector2()};
+}
+
 _FacadeBoxMilk& _FacadeBoxMilk::Build(GameObject& object) {
     BuildMilkBox(object);
     Assets& assets = object.assets();
-    const Config settings = assets.settings()["world"]["milkBox"];
+    const Settings settings = Settings::Read(assets.settings()["world"]["milkBox"]);
 
     auto& facade = object.Add<_FacadeBoxMilk>();
     facade._spriteRenderer = &object.transform().GetChild(0).gameObject().Get<SpriteRenderer>();
@@ -19,9 +24,9 @@ _FacadeBoxMilk& _FacadeBoxMilk::Build(GameObject& object) {
     facade._camTexture = &object.AddChild("CamTexture").transform();
     facade._plane = &object.AddChild("Plane").transform();
     facade._milkDrop = _SetActiveMilkDrop::Build;
-    facade._numMaxMilk = settings["numMaxMilk"].AsInt();
-    facade._posStartRightSpawn = settings["posStartRightSpawn"].AsVector2();
-    facade._posStartLeftSpawn = settings["posStartLeftSpawn"].AsVector2();
+    facade._numMaxMilk = settings.numMaxMilk;
+    facade._posStartRightSpawn = settings.posStartRightSpawn;
+    facade._posStartLeftSpawn = settings.posStartLeftSpawn;
     return facade;
 }
 

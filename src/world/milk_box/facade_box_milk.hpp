@@ -9,6 +9,7 @@
 
 namespace inkpaw {
 
+class Config;
 class SpriteRenderer;
 struct Picture;
 
@@ -16,6 +17,14 @@ struct Picture;
 class _FacadeBoxMilk : public Component {
 public:
     using Factory = ObjectFactory<_FacadeBoxMilk>;
+
+    struct Settings {
+        int numMaxMilk;
+        Vector2 posStartRightSpawn;
+        Vector2 posStartLeftSpawn;
+
+        static Settings Read(const Config& config);
+    };
 
     static _FacadeBoxMilk& Build(GameObject& object);
 

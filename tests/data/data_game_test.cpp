@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/launch.hpp"
+#include "support/disk.hpp"
 
 namespace inkpaw {
 namespace {
@@ -19,7 +20,7 @@ TEST(DataGame, AFirstLaunchCreatesEveryKey) {
     const TempDir dir;
     EXPECT_FALSE(Launch{dir}.data.isOpenPopupWelcomeBack());
 
-    json stored = json::from_msgpack(ReadFile(dir.path() / "save.dat"));
+    json stored = json::from_msgpack(StoreOnDisk(dir.path()).ToBytes());
     EXPECT_EQ(stored.erase("t_dataSkinCat1"), 1u);
     EXPECT_EQ(stored, (json{{"backupDataSkin", true},
                             {"t_maxMap", 0},

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/storage/files.hpp"
+#include "platform/storage/save_file.hpp"
+
+namespace inkpaw {
+
+/// What `save.dat` of a data folder holds, through its check.
+SaveFile StoreOnDisk(const std::filesystem::path& dataDir);
+
+/// Puts a seam between the steps of every write until it is destroyed.
+class DiskSeam {
+public:
+    explicit DiskSeam(WriteSeam seam) { SetWriteSeam(std::move(seam)); }
+    ~DiskSeam() { SetWriteSeam({}); }
+    DiskSeam(const DiskSeam&) = delete;
+    DiskSeam& operator=(const DiskSeam&) = delete;
+};
+
+/// Every write fails as it does on a full disk: the file can be made, but no byte goes in.
+class FullDisk : public DiskSeam {
+public:
+    FullDisk();
+};
+
+}  // namespace inkpaw

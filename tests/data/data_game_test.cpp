@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <limits>
+#include <memory>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -142,7 +143,8 @@ TEST(DataGame, EveryBitFlippedInARealSaveIsFoundAndTheCopyRestored) {
     const json copied = ValuesOf(SaveFile{WithoutCheck(copy)});
     ASSERT_NE(stored, copied);
 
-    const TempDir dir;
+    const std::unique_ptr<TempDir> folder = FolderInMemory();
+    const TempDir& dir = *folder;
     int same = 0;
     int restored = 0;
     const std::size_t flips = 8 * store.size();

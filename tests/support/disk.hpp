@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/storage/files.hpp"
 #include "platform/storage/save_file.hpp"
@@ -9,6 +10,9 @@ namespace inkpaw {
 
 /// What `save.dat` of a data folder holds, through its check.
 SaveFile StoreOnDisk(const std::filesystem::path& dataDir);
+
+/// A folder in memory where there is one, for tests that sync thousands of files and would wait on a disk.
+std::unique_ptr<TempDir> FolderInMemory();
 
 /// Puts a seam between the steps of every write until it is destroyed.
 class DiskSeam {

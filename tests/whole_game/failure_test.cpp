@@ -87,7 +87,7 @@ Holdings OnDisk(const fs::path& dataDir) {
 
 /// The files of the player's store, as a kill would leave them.
 std::unique_ptr<TempDir> CopyOfTheStore(const fs::path& dataDir) {
-    auto copy = std::make_unique<TempDir>();
+    auto copy = FolderInMemory();
     for (const char* name : {"save.dat", "save.bak", "save.dat.tmp"}) {
         if (fs::is_regular_file(dataDir / name)) fs::copy_file(dataDir / name, copy->path() / name);
     }

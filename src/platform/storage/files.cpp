@@ -159,10 +159,11 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
         ::unlink(temporary.c_str());
         FailWrite(path, step, error);
     };
-    if (const int error = Take(WriteStep::Write, path, [&] { return WriteAll(*file, bytes); })) fail("", error);
-    if (const int error = Take(WriteStep::Sync, path, [&] { return ::fsync(file->descriptor()) == 0; }))
-        fail("", error);
+    const auto write = [&] { return WriteAll(*file, bytes); };
+    const auto sync = [&] { return ::fsync(file->descriptor()) == 0; };
     const auto rename = [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; };
+    if (const int error = Take(WriteStep::Write, path, write)) fail("", error);
+    if (const int error = Take(WriteStep::Sync, path, sync)) fail("", error);
     if (const int error = Take(WriteStep::Rename, path, rename)) {
         fail(": cannot put " + temporary.string() + " in its place", error);
     }

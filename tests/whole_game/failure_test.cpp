@@ -14,6 +14,7 @@
 #include "data/key_data_game.hpp"
 #include "data/serializer.hpp"
 #include "data/set_default_data_skin.hpp"
+#include "platform/base/faults.hpp"
 #include "platform/storage/save_store.hpp"
 #include "support/disk.hpp"
 #include "support/monkey.hpp"
@@ -136,103 +137,100 @@ struct Snapshot {
     Holdings expected;
 };
 
-/// Starts a game on each copy, once the game that they were taken from has gone.
-void ExpectEachToStartAsExpected(const std::vector<Snapshot>& snapshots, const std::vector<TestLevel>& levels,
-                                 const char* after) {
-    for (const Snapshot& snapshot : snapshots) {
-        const Game next{{.dataDir = snapshot.folder->path(), .isOnline = false, .levels = levels}};
-        if (HeldBy(next) != snapshot.expected) ADD_FAILURE() << "a start after " << after << " finds other holdings";
-    }
+/// What one seeded player left: copies of the store, and the writes of wins and purchases that were watched.
+struct Run {
+    std::vector<Snapshot> snapshots;
+    int writes = 0;
+};
+
+/// Copies the store at every step of every write of wins and purchases.
+Run KillAtEveryStep(std::uint64_t seed, const std::vector<TestLevel>& levels) {
+    Run run;
+    Monkey monkey{seed, levels};
+    WriteWatch watch{monkey.game()};
+    const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
+        if (!watch.IsOfAPurchase(step, path)) return 0;
+        run.writes += step == WriteStep::Create ? 1 : 0;
+        const bool isInPlace = step == WriteStep::SyncFolder;
+        run.snapshots.push_back({CopyOfTheStore(path.parent_path()), isInPlace ? watch.after : watch.before});
+        return 0;
+    }};
+    monkey.afterFrame = [&](Game&) { watch.CheckAfterFrame(); };
+    monkey.Play(kFramesPerPlayer);
+    return run;
 }
 
-/// Plays monkeys from the seed on, until `enough` says so.
-template <class Player>
-void PlayUntil(const std::function<bool()>& enough, Player play) {
+/// Fails about half the writes of wins and purchases, each at one of its steps, and copies the store after each.
+Run FailHalfTheWrites(std::uint64_t seed, const std::vector<TestLevel>& levels) {
+    Run run;
+    Monkey monkey{seed, levels};
+    Game& game = monkey.game();
+    game.toleratesErrors = true;
+    WriteWatch watch{game};
+    Random random{seed};
+    std::optional<WriteStep> failing;
+    int failuresInFrame = 0;
+    int errors = 0;
+    const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
+        if (!watch.IsOfAPurchase(step, path)) return 0;
+        if (step == WriteStep::Create) {
+            ++run.writes;
+            failing.reset();
+            if (random.Range(0, 2) == 0) failing = static_cast<WriteStep>(random.Range(0, 4));
+        }
+        if (step != failing) return 0;
+        ++failuresInFrame;
+        monkey.referee().ExcuseFailedWrite();
+        return step == WriteStep::Write ? ENOSPC : EIO;
+    }};
+    monkey.afterFrame = [&](Game& now) {
+        watch.CheckAfterFrame();
+        // Each failed write is reported once, and nothing else goes wrong. A restart counts from 0.
+        const int before = now.Frame() == 1 ? 0 : errors;
+        errors = now.Errors();
+        const int failures = std::exchange(failuresInFrame, 0);
+        if (errors - before != failures) throw std::runtime_error("an exception escaped: " + now.Get<Faults>().last());
+        if (failures > 0) run.snapshots.push_back({CopyOfTheStore(now.dataDir()), HeldBy(now)});
+    };
+    monkey.Play(kFramesPerPlayer);
+    return run;
+}
+
+/// Plays from the seed on until there are `enough` copies, and starts a game on each copy once its player has gone.
+/// Gives the copies and the writes.
+template <class Play>
+std::pair<std::size_t, int> StartOnEveryCopy(std::int64_t enough, const char* after, Play play) {
+    const std::vector<TestLevel> levels = SmallLevelCatalog();
     auto seed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
-    while (!enough()) {
-        if (!play(seed++)) return;
+    std::size_t copies = 0;
+    int writes = 0;
+    while (std::cmp_less(copies, enough) && !testing::Test::HasFailure()) {
+        try {
+            const Run run = play(seed++, levels);
+            for (const Snapshot& snapshot : run.snapshots) {
+                const Game next{{.dataDir = snapshot.folder->path(), .isOnline = false, .levels = levels}};
+                if (HeldBy(next) != snapshot.expected)
+                    ADD_FAILURE() << "a start after " << after << " finds other holdings";
+            }
+            copies += run.snapshots.size();
+            writes += run.writes;
+        } catch (const std::runtime_error& fault) {
+            ADD_FAILURE() << fault.what();
+        }
     }
+    return {copies, writes};
 }
 
 TEST(Failures, AGameKilledInWinsAndPurchasesStartsWithWhatTheRulesPaid) {
     const std::int64_t kills = FromEnvironment("INKPAW_KILLS", 500);
-    const std::vector<TestLevel> levels = SmallLevelCatalog();
-    std::size_t killed = 0;
-    int writes = 0;
-    PlayUntil(
-        [&] { return std::cmp_greater_equal(killed, kills); },
-        [&](std::uint64_t seed) {
-            std::vector<Snapshot> snapshots;
-            {
-                Monkey monkey{seed, levels};
-                WriteWatch watch{monkey.game()};
-                const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
-                    if (!watch.IsOfAPurchase(step, path)) return 0;
-                    writes += step == WriteStep::Create ? 1 : 0;
-                    const bool isInPlace = step == WriteStep::SyncFolder;
-                    snapshots.push_back({CopyOfTheStore(path.parent_path()), isInPlace ? watch.after : watch.before});
-                    return 0;
-                }};
-                monkey.afterFrame = [&](Game&) { watch.CheckAfterFrame(); };
-                try {
-                    monkey.Play(kFramesPerPlayer);
-                } catch (const std::runtime_error& fault) {
-                    ADD_FAILURE() << fault.what();
-                    return false;
-                }
-            }
-            ExpectEachToStartAsExpected(snapshots, levels, "a kill");
-            killed += snapshots.size();
-            return !HasFailure();
-        });
+    const auto [killed, writes] = StartOnEveryCopy(kills, "a kill", KillAtEveryStep);
     fmt::print("{} kills inside {} writes of wins and purchases\n", killed, writes);
     EXPECT_GE(killed, kills);
 }
 
 TEST(Failures, AGameWhoseDiskFailsInWinsAndPurchasesKeepsWhatTheRulesPaid) {
     const std::int64_t failures = FromEnvironment("INKPAW_DISK_FAILURES", 150);
-    const std::vector<TestLevel> levels = SmallLevelCatalog();
-    std::size_t failed = 0;
-    int writes = 0;
-    PlayUntil([&] { return std::cmp_greater_equal(failed, failures); },
-              [&](std::uint64_t seed) {
-                  std::vector<Snapshot> snapshots;
-                  {
-                      Monkey monkey{seed, levels};
-                      Game& game = monkey.game();
-                      game.toleratesErrors = true;
-                      WriteWatch watch{game};
-                      Random random{seed};
-                      std::optional<WriteStep> failing;
-                      bool hasFailed = false;
-                      const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
-                          if (!watch.IsOfAPurchase(step, path)) return 0;
-                          if (step == WriteStep::Create) {
-                              ++writes;
-                              failing.reset();
-                              if (random.Range(0, 2) == 0) failing = static_cast<WriteStep>(random.Range(0, 4));
-                          }
-                          if (step != failing) return 0;
-                          hasFailed = true;
-                          monkey.referee().ExcuseFailedWrite();
-                          return step == WriteStep::Write ? ENOSPC : EIO;
-                      }};
-                      monkey.afterFrame = [&](Game& now) {
-                          watch.CheckAfterFrame();
-                          if (std::exchange(hasFailed, false))
-                              snapshots.push_back({CopyOfTheStore(now.dataDir()), HeldBy(now)});
-                      };
-                      try {
-                          monkey.Play(kFramesPerPlayer);
-                      } catch (const std::runtime_error& fault) {
-                          ADD_FAILURE() << fault.what();
-                          return false;
-                      }
-                  }
-                  ExpectEachToStartAsExpected(snapshots, levels, "a failed write");
-                  failed += snapshots.size();
-                  return !HasFailure();
-              });
+    const auto [failed, writes] = StartOnEveryCopy(failures, "a failed write", FailHalfTheWrites);
     fmt::print("{} frames with a failed write among {} writes of wins and purchases\n", failed, writes);
     EXPECT_GE(failed, failures);
 }

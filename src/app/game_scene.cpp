@@ -22,6 +22,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/scene/scene.hpp"
 #include "platform/storage/assets.hpp"
+#include "platform/storage/save_store.hpp"
 #include "services/ads_installer.hpp"
 #include "services/ads_manager.hpp"
 #include "ui/popup_controller.hpp"
@@ -169,6 +170,8 @@ Container& AssembleGame(Engine& engine, const GameSetup& setup) {
     _SetupMessagePackAOT::InitializeResolver();
     Container& container = SceneComposer{engine, setup}.Compose();
     FPSLabelStarter::OnAfterSceneLoadRuntimeMethod(engine.scene());
+    // Every key has been read, and one of the wrong type found, by now.
+    container.Resolve<SaveStore>().KeepCopy();
     return container;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "data/data_pure_game.hpp"
 #include "data/data_select_map_by_video.hpp"
@@ -75,9 +76,19 @@ void _DataGame::CreateMissingKeys() {
     _store->SaveDefault(Key::keyListMapOpenByVideo, std::vector<int>{});
     _store->SaveDefault(Key::keyListMapWinByOpenVideo, std::vector<int>{});
 
-    _dataPureGame->setNumCoin(_store->Load<int>(Key::keyNumCoin));
-    _dataSelectMapByVideo->listMapOpenByVideo = _store->Load<std::vector<int>>(Key::keyListMapOpenByVideo);
-    _dataSelectMapByVideo->listMapWinByOpenVideo = _store->Load<std::vector<int>>(Key::keyListMapWinByOpenVideo);
+    MirrorCoins(_store->Load<int>(Key::keyNumCoin));
+    Mirror(_dataSelectMapByVideo->listMapOpenByVideo, _store->Load<std::vector<int>>(Key::keyListMapOpenByVideo));
+    Mirror(_dataSelectMapByVideo->listMapWinByOpenVideo, _store->Load<std::vector<int>>(Key::keyListMapWinByOpenVideo));
+}
+
+void _DataGame::MirrorCoins(int coins) {
+    _store->UndoUnlessSaved([this, before = _dataPureGame->getNumCoin()] { _dataPureGame->setNumCoin(before); });
+    _dataPureGame->setNumCoin(coins);
+}
+
+void _DataGame::Mirror(std::vector<int>& held, std::vector<int> levels) {
+    _store->UndoUnlessSaved([&held, before = held] { held = before; });
+    held = std::move(levels);
 }
 
 // Only the day of the month is stored, so the same date a month later counts as the same day.
@@ -104,7 +115,7 @@ void _DataGame::SetMaxMapPlayer(int level) {
 void _DataGame::SetNumCoin(int coins) {
     if (coins < 0) throw std::runtime_error("save num coin with value less than 0");
     _store->Save(Key::keyNumCoin, coins);
-    _dataPureGame->setNumCoin(coins);
+    MirrorCoins(coins);
 }
 
 void _DataGame::PlusCoinInGame(int amount) {
@@ -201,12 +212,12 @@ void _DataGame::CheckShowButtonWatchVideo(int level) {
 
 void _DataGame::SetListMapOpenByVideo(const std::vector<int>& levels) {
     _store->Save(Key::keyListMapOpenByVideo, levels);
-    _dataSelectMapByVideo->listMapOpenByVideo = levels;
+    Mirror(_dataSelectMapByVideo->listMapOpenByVideo, levels);
 }
 
 void _DataGame::SetListMapWinByOpenVideo(const std::vector<int>& levels) {
     _store->Save(Key::keyListMapWinByOpenVideo, levels);
-    _dataSelectMapByVideo->listMapWinByOpenVideo = levels;
+    Mirror(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
 }
 
 void _DataGame::AddMapOpenByVideo(int level) {

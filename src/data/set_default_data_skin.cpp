@@ -5,6 +5,7 @@
 #include "data/data_game.hpp"
 #include "platform/inject/container.hpp"
 #include "platform/storage/assets.hpp"
+#include "platform/storage/save_store.hpp"
 
 namespace inkpaw {
 namespace {
@@ -28,7 +29,7 @@ SetDefaultDataSkin::SetDefaultDataSkin(Assets& assets)
       _traces(ReadItems(assets, "traces")) {}
 
 void SetDefaultDataSkin::Inject(Container& container) {
-    container.Fill(_dataGame);
+    container.Fill(_dataGame, _store);
 }
 
 std::span<_DataElementSkin> SetDefaultDataSkin::items(_TypeSkin type) {
@@ -65,10 +66,13 @@ void SetDefaultDataSkin::SetupDataSkin() {
 void SetDefaultDataSkin::SetDataSkinCat(_TypeSkin isDirty) {
     const std::span<_DataElementSkin> category = items(isDirty);
     std::vector<std::uint8_t>& states = GetDataSkinInFile(isDirty);
-    for (std::size_t i = 0; i < category.size(); ++i) {
-        states.at(i) = static_cast<std::uint8_t>(category[i].typeElementSkin);
-    }
-    _dataGame->SetDataSkinCat(_dataSkinTypeBuy);
+    _store->SaveTogether([&] {
+        _store->UndoUnlessSaved([this, before = _dataSkinTypeBuy] { _dataSkinTypeBuy = before; });
+        for (std::size_t i = 0; i < category.size(); ++i) {
+            states.at(i) = static_cast<std::uint8_t>(category[i].typeElementSkin);
+        }
+        _dataGame->SetDataSkinCat(_dataSkinTypeBuy);
+    });
 }
 
 void SetDefaultDataSkin::SetDefault() {

@@ -10,6 +10,7 @@
 namespace inkpaw {
 
 class Assets;
+class SaveStore;
 class _DataGame;
 
 /// Owns the shop's items, and carries their states from the saved skin record and back.
@@ -23,7 +24,8 @@ public:
 
     /// Loads the record and gives every item its saved state.
     void SetupDataSkin();
-    /// Saves the record with the present states of that category's items. Needs `SetupDataSkin` first.
+    /// Saves the record with the present states of that category's items. Needs `SetupDataSkin` first. A write that
+    /// fails leaves the record as it was loaded.
     void SetDataSkinCat(_TypeSkin isDirty);
     /// That category's list in the record as last loaded.
     std::vector<std::uint8_t>& GetDataSkinInFile(_TypeSkin type);
@@ -40,6 +42,7 @@ private:
     _DataSkinTypeBuy _dataSkinTypeBuy;
     _ConvertByteToEnum<_TypeElementSkin> _convertTypeSkin;
     _DataGame* _dataGame = nullptr;
+    SaveStore* _store = nullptr;
 };
 
 }  // namespace inkpaw

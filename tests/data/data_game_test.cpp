@@ -1,11 +1,16 @@
 #include "data/data_game.hpp"
 
+#include <fstream>
 #include <limits>
+#include <memory>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "data/launch.hpp"
+#include "platform/storage/store_check.hpp"
+#include "support/disk.hpp"
 
 namespace inkpaw {
 namespace {
@@ -19,7 +24,7 @@ TEST(DataGame, AFirstLaunchCreatesEveryKey) {
     const TempDir dir;
     EXPECT_FALSE(Launch{dir}.data.isOpenPopupWelcomeBack());
 
-    json stored = json::from_msgpack(ReadFile(dir.path() / "save.dat"));
+    json stored = json::from_msgpack(StoreOnDisk(dir.path()).ToBytes());
     EXPECT_EQ(stored.erase("t_dataSkinCat1"), 1u);
     EXPECT_EQ(stored, (json{{"backupDataSkin", true},
                             {"t_maxMap", 0},
@@ -105,6 +110,65 @@ TEST(DataGame, AMissingOrMistypedKeyGetsItsDefaultAndTheRestStays) {
     EXPECT_EQ(launch.data.maxMapPlayer(), 0);
     EXPECT_EQ(launch.data.countTimesOpenTheSameDay(), 1);
     EXPECT_EQ(launch.running.getNumCoin(), 70);
+}
+
+json ValuesOf(const SaveFile& file) {
+    return json::from_msgpack(file.ToBytes());
+}
+
+void WriteWithoutSync(const std::filesystem::path& path, ByteView bytes) {
+    std::ofstream{path, std::ios::binary}.write(reinterpret_cast<const char*>(bytes.data()), std::ssize(bytes));
+}
+
+TEST(DataGame, EveryBitFlippedInARealSaveIsFoundAndTheCopyRestored) {
+    const TempDir played;
+    {
+        Launch first{played};
+        first.data.SetMaxMapPlayer(3);
+        first.data.PlusCoinInGame(150);
+        first.data.AddMapOpenByVideo(7);
+    }
+    {
+        Launch second{played};
+        second.store.KeepCopy();
+        second.data.SetMaxMapPlayer(4);
+        second.data.PlusCoinInGame(50);
+        second.data.SetDataSkin({2, 1, 0, 0});
+        second.data.SetDataWatchVideoLevel(true, 3);
+        second.data.SetIsSound(false);
+    }
+    const Bytes store = ReadFile(played.path() / "save.dat");
+    const Bytes copy = ReadFile(played.path() / "save.bak");
+    const json stored = ValuesOf(StoreOnDisk(played.path()));
+    const json copied = ValuesOf(SaveFile{WithoutCheck(copy)});
+    ASSERT_NE(stored, copied);
+
+    const std::unique_ptr<TempDir> folder = FolderInMemory();
+    const TempDir& dir = *folder;
+    int same = 0;
+    int restored = 0;
+    const std::size_t flips = 8 * store.size();
+    for (std::size_t bit = 0; bit < flips; ++bit) {
+        Bytes flipped = store;
+        flipped[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+        WriteWithoutSync(dir.path() / "save.dat", flipped);
+        WriteWithoutSync(dir.path() / "save.bak", copy);
+        testing::internal::CaptureStderr();
+        SaveStore{dir.path()};
+        const std::string report = testing::internal::GetCapturedStderr();
+        const json opened = ValuesOf(StoreOnDisk(dir.path()));
+        const bool isSetAside = std::filesystem::remove(dir.path() / "save.dat.damaged-1");
+        if (opened == stored && !isSetAside) {
+            ++same;
+        } else if (opened == copied && isSetAside && report.find("restored") != std::string::npos) {
+            ++restored;
+        } else {
+            ADD_FAILURE() << "bit " << bit << " changed the save without a word: " << opened.dump();
+        }
+    }
+    fmt::print("{} bits flipped one at a time: {} opened the same, {} were found and restored from the copy\n", flips,
+               same, restored);
+    EXPECT_EQ(same + restored, static_cast<int>(flips));
 }
 
 TEST(DataGame, AWinVideoIsRememberedForItsOwnLevel) {

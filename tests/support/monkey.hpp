@@ -27,6 +27,7 @@ public:
     /// throws `std::runtime_error` with the seed and the latest moves.
     void Play(std::int64_t frames);
     Game& game() { return _game; }
+    Referee& referee() { return *_referee; }
     const Tally& tally() const { return _tally; }
 
 private:

@@ -76,6 +76,7 @@ void Referee::Watch() {
     WatchUnlocks(now);
     WatchCoins(now);
     _before = std::move(now);
+    _isExcused = false;
 }
 
 // What was on screen is gone; coins, progress and skins are compared across the restart like across any frame.
@@ -160,6 +161,13 @@ void Referee::WatchCoins(const View& now) {
     const int gain = now.coins - _before.coins;
     int owed = FirstWinPay(now) + WelcomePay(now) - PurchaseCost(now);
     owed += VideoPay(gain - owed);
+    if (_isExcused && gain == 0) {
+        Require(now.maxLevel == _before.maxLevel && now.skins == _before.skins,
+                "a failed write kept some of its changes");
+        // Its reward, if it was one, is lost with it.
+        _video.reset();
+        return;
+    }
     Require(gain == owed, "the coins changed by {} where {} were owed", gain, owed);
 }
 
@@ -167,8 +175,9 @@ int Referee::FirstWinPay(const View& now) {
     const bool hasOpened = Holds(now.popups, "UI_Win") && !Holds(_before.popups, "UI_Win");
     if (hasOpened) Require(std::exchange(_wonLevel, {}) == now.level, "the win popup opened without a win");
     const bool isFirstWin = hasOpened && now.level == _before.maxLevel;
-    Require(now.maxLevel == _before.maxLevel + (isFirstWin ? 1 : 0), "the highest level went from {} to {}",
-            _before.maxLevel, now.maxLevel);
+    const bool isUnsaved = _isExcused && now.maxLevel == _before.maxLevel;
+    Require(now.maxLevel == _before.maxLevel + (isFirstWin ? 1 : 0) || isUnsaved,
+            "the highest level went from {} to {}", _before.maxLevel, now.maxLevel);
     if (!isFirstWin) return 0;
     ++_tally["first win"];
     return kFirstWinCoins;

@@ -24,6 +24,8 @@ public:
 
     /// To be called after every frame, those of a restart included.
     void Watch();
+    /// A write has failed in this frame: what it carried was never saved, and is not owed.
+    void ExcuseFailedWrite() { _isExcused = true; }
     /// Shapes that have become solid since the curtain last came in.
     int shapesInAttempt() const { return _shapesInAttempt; }
 
@@ -85,6 +87,7 @@ private:
     bool _hasBoughtHint = false;
     /// The level whose win has not had its popup yet.
     std::optional<int> _wonLevel;
+    bool _isExcused = false;
 };
 
 }  // namespace inkpaw

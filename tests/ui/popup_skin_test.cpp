@@ -2,6 +2,7 @@
 
 #include "data/set_default_data_skin.hpp"
 #include "platform/skeleton/skeleton_animation.hpp"
+#include "support/disk.hpp"
 #include "ui/screens.hpp"
 #include "ui/widget_kit.hpp"
 
@@ -62,6 +63,38 @@ TEST(SkinShop, OnePressBuysAndASecondWearsAlsoAfterManyOpenings) {
     EXPECT_EQ(game.Coins(), 0);
     EXPECT_THAT(FirstSavedHats(game), ElementsAre(kBought, kSell, kUsed));
     EXPECT_THAT(game.Get<_DataGame>().dataSkin(), ElementsAre(2, 0, 0, 0));
+}
+
+TEST(SkinShop, APressThatCannotBeSavedChangesNothingThatTheNextPurchaseSaves) {
+    Game game{Player()};
+    const int clothesPrice = game.Get<SetDefaultDataSkin>().items(_TypeSkin::Clothes)[1].numPriceSkin;
+    game.Get<_DataGame>().SetNumCoin(PriceOfHat(game, 2) + clothesPrice);
+    Tap(game, "skins");
+    game.toleratesErrors = true;
+    const auto pressOnAFullDisk = [&](std::string_view item) {
+        const FullDisk full;
+        game.Click(item);
+    };
+    pressOnAFullDisk("hat-2");
+    EXPECT_EQ(game.Errors(), 1);
+    EXPECT_EQ(game.Coins(), PriceOfHat(game, 2) + clothesPrice);
+    EXPECT_THAT(Texts(game), Contains(std::to_string(game.Coins())));
+    EXPECT_EQ(LabelOf(game, "hat-2"), std::to_string(PriceOfHat(game, 2)));
+
+    Tap(game, "tab-clothes");
+    game.ClickWhenReady("clothes-1");
+    EXPECT_EQ(game.Coins(), PriceOfHat(game, 2));
+    EXPECT_THAT(FirstSavedHats(game), ElementsAre(kUsed, kSell, kSell));
+
+    Tap(game, "tab-hats");
+    game.ClickWhenReady("hat-2");
+    pressOnAFullDisk("hat-2");
+    EXPECT_EQ(LabelOf(game, "hat-0"), "");
+    EXPECT_EQ(LabelOf(game, "hat-2"), "USE");
+    game.Restart();
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_THAT(FirstSavedHats(game), ElementsAre(kUsed, kSell, kBought));
+    EXPECT_THAT(game.Get<_DataGame>().dataSkin(), ElementsAre(0, 0, 0, 0));
 }
 
 TEST(SkinShop, AnItemTooDearLeadsToAVideoAndThenCanBeBought) {

@@ -1,4 +1,5 @@
 #include "data/data_previos_build_game.hpp"
+#include "support/disk.hpp"
 #include "ui/screens.hpp"
 
 namespace inkpaw::screens {
@@ -35,6 +36,46 @@ TEST(WinPopup, StillLeadsOnWhenTheWinCannotBeSaved) {
     EXPECT_EQ(game.MaxLevel(), 2);
     Tap(game, "continue");
     ExpectFreeToPlay(game);
+}
+
+TEST(WinPopup, AWinThatCannotBeSavedPaysNothingAndIsPaidWhenItIs) {
+    Game game{Player()};
+    const int pay = game.Get<_DataPreviosBuildGame>().numCoinWin();
+    ReachLevel(game);
+    game.toleratesErrors = true;
+    {
+        const FullDisk full;
+        WinLevel(game);
+    }
+    EXPECT_EQ(game.Errors(), 1);
+    EXPECT_EQ(game.Coins(), 0);
+    EXPECT_EQ(game.MaxLevel(), 2);
+    EXPECT_THAT(Texts(game), Not(Contains("50")));
+
+    Tap(game, "replay");
+    WinLevel(game);
+    EXPECT_EQ(game.Coins(), pay);
+    EXPECT_EQ(game.MaxLevel(), 3);
+    game.Restart();
+    EXPECT_EQ(game.Coins(), pay);
+    EXPECT_EQ(game.MaxLevel(), 3);
+}
+
+TEST(WinPopup, ABonusThatCannotBeSavedIsStillOffered) {
+    Game game{Player()};
+    ReachLevel(game);
+    WinLevel(game);
+    const int coins = game.Coins();
+    {
+        const FullDisk full;
+        EXPECT_THROW(PayReward(game, _TypeRewardedVideo::PopupWin), std::system_error);
+    }
+    EXPECT_EQ(game.Coins(), coins);
+    EXPECT_THAT(game.Buttons(), Contains("video"));
+
+    PayReward(game, _TypeRewardedVideo::PopupWin);
+    EXPECT_EQ(game.Coins(), coins + game.Get<_DataPreviosBuildGame>().numCoinWatchVideoWin());
+    EXPECT_THAT(game.Buttons(), Not(Contains("video")));
 }
 
 TEST(WinPopup, IgnoresTheBackKeyAndOffersContinueLateAtEveryShowing) {

@@ -3,12 +3,14 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace inkpaw {
@@ -21,6 +23,33 @@ constexpr std::size_t kReadChunk = std::size_t{16} * 1024;
 
 [[noreturn]] void Fail(const char* action, const fs::path& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), std::string{"cannot "} + action + " " + path.string());
+}
+
+/// `step` says which file stood in the way, when it is not the one being written.
+[[noreturn]] void FailWrite(const fs::path& path, const std::string& step, int error) {
+    throw std::system_error(error, std::generic_category(), "cannot write " + path.string() + step);
+}
+
+WriteSeam& Seam() {
+    static WriteSeam seam;
+    return seam;
+}
+
+/// Takes one step of a write, unless the seam fails it. Gives the error of a failure, or 0.
+template <class Step>
+int Take(WriteStep step, const fs::path& path, Step take) {
+    if (const WriteSeam& seam = Seam()) {
+        if (const int error = seam(step, path)) return error;
+    }
+    return take() ? 0 : errno;
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "something else";
 }
 
 class OpenFile {
@@ -55,7 +84,6 @@ bool WriteAll(const OpenFile& file, ByteView bytes) {
     return true;
 }
 
-// Some file systems cannot sync a folder. The new file is in place by now, so that is no failure of the write.
 void SyncFolder(const fs::path& folder) {
     const OpenFile file{folder, O_RDONLY | O_DIRECTORY};
     if (file.isOpen()) ::fsync(file.descriptor());
@@ -70,18 +98,49 @@ int Lock(const fs::path& folder) {
     throw std::runtime_error("the game is already running with the data folder " + folder.string());
 }
 
+/// Reads at most one byte past `limit`, which is then too many.
+Bytes ReadAll(const OpenFile& file, const fs::path& path, std::size_t limit) {
+    Bytes bytes;
+    std::array<std::uint8_t, kReadChunk> chunk;
+    while (bytes.size() <= limit) {
+        const ssize_t count = ::read(file.descriptor(), chunk.data(), chunk.size());
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) Fail("read", path);
+        if (count > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+    }
+    return bytes;
+}
+
+NotAFileError TooLarge(const fs::path& path, std::size_t limit) {
+    return NotAFileError(path.string() + " is larger than the " + std::to_string(limit) + " bytes that it may have");
+}
+
 }  // namespace
 
 Bytes ReadFile(const fs::path& path) {
     const OpenFile file{path, O_RDONLY};
     if (!file.isOpen()) Fail("read", path);
+    return ReadAll(file, path, std::numeric_limits<std::size_t>::max() - 1);
+}
 
-    Bytes bytes;
-    std::array<std::uint8_t, kReadChunk> chunk;
-    while (const ssize_t count = ::read(file.descriptor(), chunk.data(), chunk.size())) {
-        if (count < 0 && errno != EINTR) Fail("read", path);
-        if (count > 0) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
+std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
+    // Without waiting, so that a pipe is refused rather than waited on.
+    const OpenFile file{path, O_RDONLY | O_NONBLOCK | O_NOCTTY};
+    if (!file.isOpen()) {
+        const int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0) return std::nullopt;
+        if (error == ENOENT) throw NotAFileError(path.string() + " is a link that leads nowhere");
+        if (error == ELOOP) throw NotAFileError(path.string() + " is a link that leads round in a loop");
+        if (error == ENXIO) throw NotAFileError(path.string() + " is a socket or a device, not a file");
+        Fail("read", path, error);
     }
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0) Fail("read", path);
+    if (!S_ISREG(status.st_mode)) throw NotAFileError(path.string() + " is " + KindOf(status.st_mode) + ", not a file");
+    if (std::cmp_greater(status.st_size, limit)) throw TooLarge(path, limit);
+    Bytes bytes = ReadAll(file, path, limit);
+    if (bytes.size() > limit) throw TooLarge(path, limit);
     return bytes;
 }
 
@@ -90,14 +149,33 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
     MakeFolder(folder);
 
     const fs::path temporary = path.string() + ".tmp";
-    const OpenFile file{temporary, O_WRONLY | O_CREAT | O_TRUNC};
-    if (!file.isOpen()) Fail("write", path);
-    if (!WriteAll(file, bytes) || ::fsync(file.descriptor()) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        Fail("write", path, error);
+    std::optional<OpenFile> file;
+    const auto create = [&] { return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC).isOpen(); };
+    if (const int error = Take(WriteStep::Create, path, create)) {
+        FailWrite(path, ": cannot create " + temporary.string(), error);
     }
-    SyncFolder(folder);
+    const auto fail = [&](const std::string& step, int error) {
+        file.reset();
+        ::unlink(temporary.c_str());
+        FailWrite(path, step, error);
+    };
+    const auto write = [&] { return WriteAll(*file, bytes); };
+    const auto sync = [&] { return ::fsync(file->descriptor()) == 0; };
+    const auto rename = [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; };
+    if (const int error = Take(WriteStep::Write, path, write)) fail("", error);
+    if (const int error = Take(WriteStep::Sync, path, sync)) fail("", error);
+    if (const int error = Take(WriteStep::Rename, path, rename)) {
+        fail(": cannot put " + temporary.string() + " in its place", error);
+    }
+    // Some file systems cannot sync a folder. The new file is in place by now, so that is no failure of the write.
+    Take(WriteStep::SyncFolder, path, [&] {
+        SyncFolder(folder);
+        return true;
+    });
+}
+
+void SetWriteSeam(WriteSeam seam) {
+    Seam() = std::move(seam);
 }
 
 FolderLock::FolderLock(const fs::path& folder) : _descriptor(Lock(folder)) {}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/storage/bytes.hpp"
 
@@ -10,8 +13,29 @@ namespace inkpaw {
 
 Bytes ReadFile(const std::filesystem::path& path);
 
+/// What is at a path is no file that the game could have written: a folder, a pipe, a device, a link that leads nowhere
+/// or round in a loop, or a file larger than its reader takes.
+class NotAFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The bytes of a regular file of at most `limit` bytes, reached through any links; nothing when neither a file nor a
+/// link is there. Anything else is refused unread with a `NotAFileError`, and a file that cannot be read, for want of
+/// permission or through a failing disk, gives a std::system_error.
+std::optional<Bytes> ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
 /// Replaces the file, making its folder if need be. A kill or power cut at any moment leaves the old file or the new.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
+
+/// The steps of `WriteFileAtomically`, in order. The new file is in place once `Rename` has been taken.
+enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
+
+/// For tests, which fail a step as a full or failing disk does, or look at the disk between two steps. It is called
+/// before each step with the file being replaced, and returns 0 to let the step go ahead or the error of its failure.
+using WriteSeam = std::function<int(WriteStep step, const std::filesystem::path& path)>;
+/// An empty seam lets every write go ahead.
+void SetWriteSeam(WriteSeam seam);
 
 /// Makes a folder if need be and keeps other instances of the game out of it, until destroyed or the process ends.
 class FolderLock {

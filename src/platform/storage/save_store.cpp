@@ -1,7 +1,9 @@
 #include "platform/storage/save_store.hpp"
 
 #include <iostream>
-#include <optional>
+#include <utility>
+
+#include "platform/storage/store_check.hpp"
 
 namespace inkpaw {
 namespace {
@@ -19,48 +21,48 @@ void Report(const std::string& message) {
 fs::path SetAside(const fs::path& path) {
     for (int number = 1;; ++number) {
         fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-        if (fs::exists(aside)) continue;
+        // A link that leads nowhere is there all the same.
+        if (fs::exists(fs::symlink_status(aside))) continue;
         fs::rename(path, aside);
         return aside;
     }
 }
 
+/// Throws when the bytes cannot be read, or are not a store.
+std::optional<SaveFile> Read(const fs::path& path) {
+    const std::optional<Bytes> bytes = ReadRegularFile(path, SaveStore::kMaxBytes);
+    if (!bytes) return std::nullopt;
+    return SaveFile{WithoutCheck(*bytes)};
+}
+
+/// Nothing when there is no store, or it has been set aside. A file that cannot be read for want of permission, or
+/// through a failing disk, throws: it may well be whole, and must not give way to an older copy.
 std::optional<SaveFile> ReadOrSetAside(const fs::path& path) {
-    if (!fs::exists(path)) return std::nullopt;
+    std::string fault;
     try {
-        return SaveFile{path};
-    } catch (const std::runtime_error& error) {
-        Report(path.string() + " cannot be read (" + error.what() + "); it is kept as " + SetAside(path).string());
-        return std::nullopt;
+        return Read(path);
+    } catch (const NotAFileError& error) {
+        fault = error.what();
+    } catch (const DecodeError& error) {
+        fault = path.string() + " cannot be read (" + error.what() + ")";
     }
-}
-
-// A full disk must not keep the player from a store that is sound.
-void KeepCopy(const SaveFile& file, const fs::path& copyPath) {
-    try {
-        WriteFileAtomically(copyPath, file.ToBytes());
-    } catch (const std::runtime_error& error) {
-        Report(error.what());
-    }
-}
-
-SaveFile Open(const fs::path& dataDir) {
-    const fs::path storePath = dataDir / kStoreName;
-    const fs::path copyPath = dataDir / kCopyName;
-    if (const auto store = ReadOrSetAside(storePath)) {
-        KeepCopy(*store, copyPath);
-        return *store;
-    }
-    if (const auto copy = ReadOrSetAside(copyPath)) {
-        WriteFileAtomically(storePath, copy->ToBytes());
-        Report("the saved game was restored from " + copyPath.string());
-    }
-    return SaveFile{storePath};
+    Report(fault + "; it is kept as " + SetAside(path).string());
+    return std::nullopt;
 }
 
 }  // namespace
 
-SaveStore::SaveStore(const fs::path& dataDir) : _lock(dataDir), _file(Open(dataDir)) {}
+SaveStore::SaveStore(const fs::path& dataDir)
+    : _lock(dataDir), _storePath(dataDir / kStoreName), _copyPath(dataDir / kCopyName) {
+    if (std::optional<SaveFile> store = ReadOrSetAside(_storePath)) {
+        _file = *store;
+        _opened = std::move(store);
+    } else if (const std::optional<SaveFile> copy = ReadOrSetAside(_copyPath)) {
+        _file = *copy;
+        Write();
+        Report("the saved game was restored from " + _copyPath.string());
+    }
+}
 
 void SaveStore::SaveTogether(const std::function<void()>& saves) {
     if (_isCollecting) return saves();
@@ -69,17 +71,55 @@ void SaveStore::SaveTogether(const std::function<void()>& saves) {
     _isCollecting = true;
     try {
         saves();
-        if (_file != onDisk) _file.Sync();
+        if (_file != onDisk) Write();
     } catch (...) {
         _file = onDisk;
         _isCollecting = false;
+        const auto undos = std::exchange(_undos, {});
+        for (auto undo = undos.rbegin(); undo != undos.rend(); ++undo) (*undo)();
         throw;
     }
     _isCollecting = false;
+    _undos.clear();
 }
 
-void SaveStore::ReportWrongType(std::string_view key) {
-    Report("the saved value \"" + std::string{key} + "\" has the wrong type and is reset");
+void SaveStore::UndoUnlessSaved(std::function<void()> undo) {
+    if (_isCollecting) _undos.push_back(std::move(undo));
+}
+
+// A full disk must not keep the player from a store that is sound.
+void SaveStore::KeepCopy() {
+    if (!_opened) return;
+    try {
+        WriteFileAtomically(_copyPath, WithCheck(_opened->ToBytes()));
+        _copy = std::move(_opened);
+    } catch (const std::runtime_error& error) {
+        Report(error.what());
+    }
+    _opened.reset();
+}
+
+void SaveStore::Write() const {
+    const Bytes stored = WithCheck(_file.ToBytes());
+    if (stored.size() > kMaxBytes)
+        throw std::runtime_error("cannot write " + _storePath.string() + ": it is too large");
+    WriteFileAtomically(_storePath, stored);
+}
+
+const SaveFile& SaveStore::copy() const {
+    if (_copy) return *_copy;
+    try {
+        _copy = Read(_copyPath).value_or(SaveFile{});
+    } catch (const std::runtime_error& error) {
+        Report(std::string{"the copy cannot help: "} + error.what());
+        _copy.emplace();
+    }
+    return *_copy;
+}
+
+void SaveStore::ReportWrongType(std::string_view key, bool isInCopy) const {
+    Report("the saved value \"" + std::string{key} + "\" has the wrong type and is " +
+           (isInCopy ? "taken from " + _copyPath.string() : std::string{"reset"}));
 }
 
 }  // namespace inkpaw

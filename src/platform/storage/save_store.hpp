@@ -2,19 +2,25 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/files.hpp"
 #include "platform/storage/save_file.hpp"
 
 namespace inkpaw {
 
-/// The player's values, in `save.dat` of a data folder that it keeps to itself. What it answers is what is on disk:
-/// a write that fails throws and changes nothing.
+/// The player's values, in `save.dat` of a data folder that it keeps to itself, behind a check of their own. What it
+/// answers is what is on disk: a write that fails throws and changes nothing, also in what its callers hold in memory.
 class SaveStore {
 public:
-    /// Keeps a copy of a readable store; sets an unreadable one aside and goes on from the copy.
-    /// Throws a std::runtime_error of one line when the folder cannot be written or another instance has it.
+    /// Far more than the player's values ever take.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
+    /// Sets a damaged or unreadable store aside and goes on from the copy; a store that is there but may not be read
+    /// is left as it is. Throws a std::runtime_error of one line when the folder or the store cannot be read or
+    /// written, or another instance has the folder.
     explicit SaveStore(const std::filesystem::path& dataDir);
 
     bool KeyExists(std::string_view key) const { return _file.KeyExists(key); }
@@ -38,23 +44,44 @@ public:
         SaveTogether([&] { _file.Save(key, value); });
     }
 
-    /// Gives the value to a key that is missing, or that holds another type, which is reported.
+    /// Gives a value to a key that is missing. A key that holds another type is reported, and takes the value of the
+    /// copy when that has the type; such a store is not copied at this start.
     template <Saveable T>
     void SaveDefault(std::string_view key, const T& value) {
         if (KeyHasType<T>(key)) return;
-        if (KeyExists(key)) ReportWrongType(key);
-        Save(key, value);
+        if (!KeyExists(key)) return Save(key, value);
+        const bool isInCopy = copy().KeyHasType<T>(key);
+        ReportWrongType(key, isInCopy);
+        _opened.reset();
+        Save(key, isInCopy ? copy().Load<T>(key) : value);
     }
 
-    /// Every `Save` that `saves` makes reaches the disk in one write at its end, or none does.
+    /// Every `Save` that `saves` makes reaches the disk in one write at its end, or none does. If none does, the undos
+    /// registered meanwhile run, the latest first, and the exception goes on.
     void SaveTogether(const std::function<void()>& saves);
 
+    /// Within `SaveTogether`, puts back what memory holds of a value saved there, should the write not happen. Outside
+    /// one, a value is on disk as soon as `Save` returns, so register it after the `Save` that it belongs to.
+    void UndoUnlessSaved(std::function<void()> undo);
+
+    /// Once the start has read every key: copies a store that opened whole, as it was read, to `save.bak`.
+    void KeepCopy();
+
 private:
-    static void ReportWrongType(std::string_view key);
+    void Write() const;
+    /// What `save.bak` holds, read once.
+    const SaveFile& copy() const;
+    void ReportWrongType(std::string_view key, bool isInCopy) const;
 
     FolderLock _lock;
+    std::filesystem::path _storePath;
+    std::filesystem::path _copyPath;
     SaveFile _file;
+    /// The store as it was read, while it can be taken for whole.
+    std::optional<SaveFile> _opened;
+    mutable std::optional<SaveFile> _copy;
     bool _isCollecting = false;
+    std::vector<std::function<void()>> _undos;
 };
 
 }  // namespace inkpaw

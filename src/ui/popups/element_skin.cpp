@@ -99,6 +99,8 @@ void _ElementSkin::OnClickBtnBuy(const SkinButtonSprites& sprites, const _DataPu
             Use(setButton);
         } else if (_typeElementSkin == _TypeElementSkin::Sell) {
             SetState(_TypeElementSkin::Bought);
+            // Before the coins' own undo, so that it runs after it.
+            _store->UndoUnlessSaved(setTextCoin);
             _dataGame->SetNumCoin(coinsLeft);
             setTextCoin();
         }
@@ -111,10 +113,15 @@ void _ElementSkin::Use(const Action& setButton) {
     SetState(_TypeElementSkin::Used);
     SetDataSkin();
     setButton();
+    _store->UndoUnlessSaved(
+        [this, was = _gameController->isChangeSkineCat] { _gameController->isChangeSkineCat = was; });
     _gameController->isChangeSkineCat = true;
 }
 
+// Only ever within a write of the shop's, which takes it back if it fails.
 void _ElementSkin::SetState(_TypeElementSkin state) {
+    _store->UndoUnlessSaved(
+        [this, before = _typeElementSkin] { _typeElementSkin = _dataElementSkin->typeElementSkin = before; });
     _typeElementSkin = _dataElementSkin->typeElementSkin = state;
 }
 
@@ -137,6 +144,8 @@ std::uint8_t _ElementSkin::SkinValue() const {
 
 void _ElementSkin::SetActionButtonStateUsing(const SkinButtonSprites& sprites) {
     if (_typeElementSkin != _TypeElementSkin::Used) return;
+    // Before the state's own undo, so that it shows the state that is back.
+    _store->UndoUnlessSaved([this, sprites] { InitStateButton(sprites); });
     SetState(_TypeElementSkin::Bought);
     InitStateButton(sprites);
 }

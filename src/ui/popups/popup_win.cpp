@@ -102,6 +102,7 @@ void _PopupWin::PayFirstWin() {
     SetTextNumCoin(StateRewardWatchVideo::RewardedNormal);
     // One write, so that a kill never passes the level without paying for it.
     _store->SaveTogether([this] {
+        _store->UndoUnlessSaved([this] { SetTextNumCoin(StateRewardWatchVideo::NonRewarded); });
         _dataGame->SetMaxMapPlayer(_numMapWon + 1);
         _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWin());
     });
@@ -133,9 +134,10 @@ void _PopupWin::OnClickWatchVideo() {
 
 void _PopupWin::DoRewardedVideo() {
     if (_isWatchVideo) return;
-    _isWatchVideo = true;
     // Stored with the coins: the reward may come after the close, and the game may be left before it.
     _store->SaveTogether([this] {
+        _isWatchVideo = true;
+        _store->UndoUnlessSaved([this] { _isWatchVideo = false; });
         _dataGame->SetDataWatchVideoLevel(true, _numMapWon);
         _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWatchVideoWin());
     });

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/storage/files.hpp"
+#include "platform/storage/save_file.hpp"
+
+namespace inkpaw {
+
+/// What `save.dat` of a data folder holds, through its check.
+SaveFile StoreOnDisk(const std::filesystem::path& dataDir);
+
+/// A folder in memory where there is one, for tests that sync thousands of files and would wait on a disk.
+std::unique_ptr<TempDir> FolderInMemory();
+
+/// Puts a seam between the steps of every write until it is destroyed.
+class DiskSeam {
+public:
+    explicit DiskSeam(WriteSeam seam) { SetWriteSeam(std::move(seam)); }
+    ~DiskSeam() { SetWriteSeam({}); }
+    DiskSeam(const DiskSeam&) = delete;
+    DiskSeam& operator=(const DiskSeam&) = delete;
+};
+
+/// Every write fails as it does on a full disk: the file can be made, but no byte goes in.
+class FullDisk : public DiskSeam {
+public:
+    FullDisk();
+};
+
+}  // namespace inkpaw

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "data/data_pure_game.hpp"
 #include "data/data_select_map_by_video.hpp"
@@ -77,18 +76,15 @@ void _DataGame::CreateMissingKeys() {
     _store->SaveDefault(Key::keyListMapWinByOpenVideo, std::vector<int>{});
 
     MirrorCoins(_store->Load<int>(Key::keyNumCoin));
-    Mirror(_dataSelectMapByVideo->listMapOpenByVideo, _store->Load<std::vector<int>>(Key::keyListMapOpenByVideo));
-    Mirror(_dataSelectMapByVideo->listMapWinByOpenVideo, _store->Load<std::vector<int>>(Key::keyListMapWinByOpenVideo));
+    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo,
+                           _store->Load<std::vector<int>>(Key::keyListMapOpenByVideo));
+    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo,
+                           _store->Load<std::vector<int>>(Key::keyListMapWinByOpenVideo));
 }
 
 void _DataGame::MirrorCoins(int coins) {
     _store->UndoUnlessSaved([this, before = _dataPureGame->getNumCoin()] { _dataPureGame->setNumCoin(before); });
     _dataPureGame->setNumCoin(coins);
-}
-
-void _DataGame::Mirror(std::vector<int>& held, std::vector<int> levels) {
-    _store->UndoUnlessSaved([&held, before = held] { held = before; });
-    held = std::move(levels);
 }
 
 // Only the day of the month is stored, so the same date a month later counts as the same day.
@@ -212,12 +208,12 @@ void _DataGame::CheckShowButtonWatchVideo(int level) {
 
 void _DataGame::SetListMapOpenByVideo(const std::vector<int>& levels) {
     _store->Save(Key::keyListMapOpenByVideo, levels);
-    Mirror(_dataSelectMapByVideo->listMapOpenByVideo, levels);
+    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo, levels);
 }
 
 void _DataGame::SetListMapWinByOpenVideo(const std::vector<int>& levels) {
     _store->Save(Key::keyListMapWinByOpenVideo, levels);
-    Mirror(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
+    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
 }
 
 void _DataGame::AddMapOpenByVideo(int level) {

@@ -83,7 +83,6 @@ private:
     void CountLaunch();
     /// Memory follows the store, and goes back with it when a write fails.
     void MirrorCoins(int coins);
-    void Mirror(std::vector<int>& held, std::vector<int> levels);
     int today() const { return _arrDateGame[0]; }
     std::vector<int> WithLevel(std::vector<int> levels, int level) const;
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/files.hpp"
@@ -63,6 +64,12 @@ public:
     /// Within `SaveTogether`, puts back what memory holds of a value saved there, should the write not happen. Outside
     /// one, a value is on disk as soon as `Save` returns, so register it after the `Save` that it belongs to.
     void UndoUnlessSaved(std::function<void()> undo);
+    /// Sets a value that memory holds beside the store, and puts the old one back should the write not happen.
+    template <class T>
+    void SetUnlessSaved(T& held, T value) {
+        UndoUnlessSaved([&held, before = held] { held = before; });
+        held = std::move(value);
+    }
 
     /// Once the start has read every key: copies a store that opened whole, as it was read, to `save.bak`.
     void KeepCopy();

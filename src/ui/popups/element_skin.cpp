@@ -113,9 +113,7 @@ void _ElementSkin::Use(const Action& setButton) {
     SetState(_TypeElementSkin::Used);
     SetDataSkin();
     setButton();
-    _store->UndoUnlessSaved(
-        [this, was = _gameController->isChangeSkineCat] { _gameController->isChangeSkineCat = was; });
-    _gameController->isChangeSkineCat = true;
+    _store->SetUnlessSaved(_gameController->isChangeSkineCat, true);
 }
 
 // Only ever within a write of the shop's, which takes it back if it fails.

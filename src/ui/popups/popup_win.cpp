@@ -136,8 +136,7 @@ void _PopupWin::DoRewardedVideo() {
     if (_isWatchVideo) return;
     // Stored with the coins: the reward may come after the close, and the game may be left before it.
     _store->SaveTogether([this] {
-        _isWatchVideo = true;
-        _store->UndoUnlessSaved([this] { _isWatchVideo = false; });
+        _store->SetUnlessSaved(_isWatchVideo, true);
         _dataGame->SetDataWatchVideoLevel(true, _numMapWon);
         _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWatchVideoWin());
     });

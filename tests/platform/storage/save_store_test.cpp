@@ -219,12 +219,7 @@ TEST(SaveStore, AStoreThatMayNotBeReadStopsTheStartAndStaysAsItIs) {
 
 TEST(SaveStore, ADamagedStoreIsSetAsideAndTheCopyOfTheLastGoodStartIsUsed) {
     const TempDir dir;
-    SaveStore{dir.path()}.Save("coins", 1);
-    {
-        SaveStore store{dir.path()};
-        store.KeepCopy();
-        store.Save("coins", 2);
-    }
+    KeepTwoCoinsAndACopyOfOne(dir);
     const Bytes lostItsCount{0x80, 0xa1, 'k', 0x01};
     WriteFileAtomically(dir.path() / "save.dat", lostItsCount);
     EXPECT_EQ(SaveStore{dir.path()}.Load<int>("coins"), 1);

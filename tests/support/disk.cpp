@@ -1,10 +1,7 @@
 #include "support/disk.hpp"
 
 #include <cerrno>
-#include <cstdlib>
-#include <string>
 
-#include "platform/storage/save_store.hpp"
 #include "platform/storage/store_check.hpp"
 
 namespace inkpaw {
@@ -15,16 +12,9 @@ SaveFile StoreOnDisk(const std::filesystem::path& dataDir) {
 }
 
 std::unique_ptr<TempDir> FolderInMemory() {
-    const char* const was = std::getenv("TMPDIR");
-    const std::string before = was ? was : "";
-    if (std::filesystem::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-    auto folder = std::make_unique<TempDir>();
-    if (was) {
-        ::setenv("TMPDIR", before.c_str(), 1);
-    } else {
-        ::unsetenv("TMPDIR");
-    }
-    return folder;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::make_unique<TempDir>(std::filesystem::is_directory(memory) ? memory
+                                                                           : std::filesystem::temp_directory_path());
 }
 
 FullDisk::FullDisk()

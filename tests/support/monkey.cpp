@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@
 #include "support/levels.hpp"
 
 namespace inkpaw {
+
 namespace {
 
 constexpr std::size_t kMovesReported = 30;
@@ -350,6 +352,11 @@ bool Monkey::CanDraw() {
     Note("draw a loop");
     _game.DrawLoop(RandomPoint(), 0.25f);
     return _game.Reaches([&](Game&) { return _referee->shapesInAttempt() > shapes; }, 0.5s);
+}
+
+std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::stoll(value) : fallback;
 }
 
 }  // namespace inkpaw

@@ -13,6 +13,9 @@
 
 namespace inkpaw {
 
+/// A number that a longer run takes from the environment, or `fallback`.
+std::int64_t FromEnvironment(const char* name, std::int64_t fallback);
+
 /// A player who does anything at any moment, under a referee's eye. The seed decides all of it: the screen, how far the
 /// player has come, and every move. Levels are won by drawing their hints.
 class Monkey {

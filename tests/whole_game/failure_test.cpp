@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -93,11 +92,6 @@ std::unique_ptr<TempDir> CopyOfTheStore(const fs::path& dataDir) {
         if (fs::is_regular_file(dataDir / name)) fs::copy_file(dataDir / name, copy->path() / name);
     }
     return copy;
-}
-
-std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::stoll(value) : fallback;
 }
 
 /// Watches the writes of the player's store in a monkey's game, and what each is to bring.

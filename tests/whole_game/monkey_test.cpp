@@ -1,7 +1,5 @@
 #include "support/monkey.hpp"
 
-#include <cstdlib>
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -14,11 +12,6 @@ namespace inkpaw {
 namespace {
 
 constexpr std::int64_t kFramesPerPlayer = 30'000;
-
-std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::stoll(value) : fallback;
-}
 
 Tally LetLoose(const std::vector<TestLevel>& levels) {
     const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", 4 * kFramesPerPlayer);

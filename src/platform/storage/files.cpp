@@ -184,8 +184,8 @@ FolderLock::~FolderLock() {
     ::close(_descriptor);
 }
 
-TempDir::TempDir() {
-    std::string pattern = fs::temp_directory_path() / "inkpaw-XXXXXX";
+TempDir::TempDir(const fs::path& parent) {
+    std::string pattern = parent / "inkpaw-XXXXXX";
     if (!::mkdtemp(pattern.data())) Fail("create the folder", pattern);
     _path = pattern;
 }

@@ -13,7 +13,8 @@ namespace inkpaw {
 bool IsSound(float value);
 bool IsSound(Vector2 point);
 
-/// A convex part of a collider, in its body's space. Its makers give nothing for a shape that Box2D would abort on.
+/// A convex part of a collider, in its body's space. Its makers give nothing for a shape that the physics
+/// engine would abort on.
 class ConvexPiece {
 public:
     static constexpr std::size_t kMaxCorners = 8;

@@ -110,8 +110,10 @@ void _DataGame::SetMaxMapPlayer(int level) {
 
 void _DataGame::SetNumCoin(int coins) {
     if (coins < 0) throw std::runtime_error("save num coin with value less than 0");
-    _store->Save(Key::keyNumCoin, coins);
-    MirrorCoins(coins);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyNumCoin, coins);
+        MirrorCoins(coins);
+    });
 }
 
 void _DataGame::PlusCoinInGame(int amount) {
@@ -207,13 +209,17 @@ void _DataGame::CheckShowButtonWatchVideo(int level) {
 }
 
 void _DataGame::SetListMapOpenByVideo(const std::vector<int>& levels) {
-    _store->Save(Key::keyListMapOpenByVideo, levels);
-    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo, levels);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyListMapOpenByVideo, levels);
+        _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo, levels);
+    });
 }
 
 void _DataGame::SetListMapWinByOpenVideo(const std::vector<int>& levels) {
-    _store->Save(Key::keyListMapWinByOpenVideo, levels);
-    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyListMapWinByOpenVideo, levels);
+        _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
+    });
 }
 
 void _DataGame::AddMapOpenByVideo(int level) {

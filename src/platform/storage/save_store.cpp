@@ -1,6 +1,7 @@
 #include "platform/storage/save_store.hpp"
 
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/storage/store_check.hpp"
@@ -84,7 +85,8 @@ void SaveStore::SaveTogether(const std::function<void()>& saves) {
 }
 
 void SaveStore::UndoUnlessSaved(std::function<void()> undo) {
-    if (_isCollecting) _undos.push_back(std::move(undo));
+    if (!_isCollecting) throw std::logic_error("a value held in memory can be taken back only within a group of saves");
+    _undos.push_back(std::move(undo));
 }
 
 // A full disk must not keep the player from a store that is sound.

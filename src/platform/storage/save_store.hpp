@@ -62,7 +62,7 @@ public:
     void SaveTogether(const std::function<void()>& saves);
 
     /// Within `SaveTogether`, puts back what memory holds of a value saved there, should the write not happen. Outside
-    /// one, a value is on disk as soon as `Save` returns, so register it after the `Save` that it belongs to.
+    /// one there is no write to wait for, so it throws `std::logic_error`.
     void UndoUnlessSaved(std::function<void()> undo);
     /// Sets a value that memory holds beside the store, and puts the old one back should the write not happen.
     template <class T>

@@ -7,6 +7,10 @@
 
 namespace inkpaw {
 
+/// Whether the stored bytes are a record as the game writes it: one that decodes, with entries in every list and
+/// only states that an item can be in. Nothing stored yet counts as whole.
+bool IsWholeSkinRecord(ByteView stored);
+
 /// Every entry that comes before the first damage.
 _DataSkinTypeBuy SalvageSkinRecord(ByteView stored);
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "platform/storage/store_check.hpp"
 
 namespace inkpaw {
@@ -119,9 +121,10 @@ const SaveFile& SaveStore::copy() const {
     return *_copy;
 }
 
-void SaveStore::ReportWrongType(std::string_view key, bool isInCopy) const {
-    Report("the saved value \"" + std::string{key} + "\" has the wrong type and is " +
-           (isInCopy ? "taken from " + _copyPath.string() : std::string{"reset"}));
+void SaveStore::ReportDamage(std::string_view key, std::string_view what, bool isInCopy,
+                             std::string_view withoutCopy) const {
+    Report(fmt::format("the saved value \"{}\" {} and is {}", key, what,
+                       isInCopy ? "taken from " + _copyPath.string() : std::string{withoutCopy}));
 }
 
 }  // namespace inkpaw

@@ -18,10 +18,10 @@ struct Category {
 
 /// In their stored order.
 constexpr std::array<Category, 4> kCategories{{
-    {.list = &_DataSkinTypeBuy::dataBuyHats, .items = 16, .itemsGained = 10},
-    {.list = &_DataSkinTypeBuy::dataBuyClothes, .items = 16, .itemsGained = 10},
-    {.list = &_DataSkinTypeBuy::dataBuyThemes, .items = 12, .itemsGained = 9},
-    {.list = &_DataSkinTypeBuy::dataBuyTraces, .items = 3, .itemsGained = 0},
+    {.list = &_DataSkinTypeBuy::dataBuyHats, .items = kSkinRecordItems[0], .itemsGained = 10},
+    {.list = &_DataSkinTypeBuy::dataBuyClothes, .items = kSkinRecordItems[1], .itemsGained = 10},
+    {.list = &_DataSkinTypeBuy::dataBuyThemes, .items = kSkinRecordItems[2], .itemsGained = 9},
+    {.list = &_DataSkinTypeBuy::dataBuyTraces, .items = kSkinRecordItems[3], .itemsGained = 0},
 }};
 
 constexpr auto kSell = static_cast<std::uint8_t>(_TypeElementSkin::Sell);

@@ -22,12 +22,13 @@ namespace fs = std::filesystem;
 struct Options {
     fs::path scene;
     std::vector<fs::path> exports;
+    bool mayReplace = false;
     fs::path dataFolder = fs::weakly_canonical(ShippedAssetsDir());
 };
 
 int Export(const Options& options, Assets& assets) {
     const auto fails = [&](const fs::path& scene) {
-        return !ExportScene(scene, assets, options.dataFolder, std::cerr);
+        return !ExportScene(scene, assets, options.dataFolder, std::cerr, options.mayReplace);
     };
     return std::ranges::count_if(options.exports, fails) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -50,6 +51,8 @@ int Run(int argc, char** argv) {
     program.add_option("--export", options.exports, "Write the level and hint files of these scenes, without a window")
         ->type_name("SCENE")
         ->excludes(scene);
+    program.add_flag("--replace", options.mayReplace, "Export a scene even where another scene has its number")
+        ->needs("--export");
     program.add_option("--assets", options.dataFolder, "Folder of the level and hint files (default: the game's own)")
         ->type_name("DIR");
     try {

@@ -54,9 +54,22 @@ void BindWithFaces(Container& container) {
     (container.BindAlias<Face, Service>(), ...);
 }
 
+/// The installer that `InstantiateAutoInjectHandler` calls, if any.
+const _GameInstaller* gHandlerOwner = nullptr;
+
+GameObject& NoInstaller(const Template&) {
+    throw std::logic_error("no game installer is there to make an object: its game is gone or not yet built");
+}
+
 }  // namespace
 
-std::function<GameObject&(const Template&)> _GameInstaller::InstantiateAutoInjectHandler;
+std::function<GameObject&(const Template&)> _GameInstaller::InstantiateAutoInjectHandler = NoInstaller;
+
+_GameInstaller::~_GameInstaller() {
+    if (gHandlerOwner != this) return;
+    InstantiateAutoInjectHandler = NoInstaller;
+    gHandlerOwner = nullptr;
+}
 
 void _GameInstaller::InstallBindings(Container& container) {
     _container = &container;
@@ -72,6 +85,7 @@ void _GameInstaller::InstallBindings(Container& container) {
     InitFirebase();
     InitFacebookAnalytics();
     InstantiateAutoInjectHandler = std::bind_front(&_GameInstaller::InstantiateAutoInject, this);
+    gHandlerOwner = this;
 }
 
 GameObject& _GameInstaller::InstantiateAutoInject(const Template& prefab) {

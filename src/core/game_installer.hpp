@@ -39,8 +39,11 @@ public:
 
     using LineFacadePool = MemoryPool<_LineFacade>;
 
-    /// `InstantiateAutoInject` of the running game's installer.
+    /// `InstantiateAutoInject` of the running game's installer. Once that installer is gone it throws
+    /// `std::logic_error`, rather than reach a game that is no more.
     static std::function<GameObject&(const Template&)> InstantiateAutoInjectHandler;
+
+    ~_GameInstaller() override;
 
     void InstallBindings(Container& container) override;
     /// A new root object whose components have the game's services injected before their hooks run.

@@ -97,7 +97,8 @@ _FileLineHint ReadEveryFile(const _FileLineHint& catalog) {
                 files.emplace_back();
                 continue;
             }
-            files.emplace_back(ReadNow(*file, [](ByteView bytes) { FromFileBytes<_DataLineHint>(bytes); }));
+            files.emplace_back(
+                ReadNow(*file, [](ByteView bytes) { RequireInReach(FromFileBytes<_DataLineHint>(bytes)); }));
         }
     }
     return loaded;

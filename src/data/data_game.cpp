@@ -1,6 +1,7 @@
 #include "data/data_game.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "data/data_pure_game.hpp"
@@ -51,6 +52,8 @@ void _DataGame::InitData() {
 void _DataGame::SetDefaultDataSkinCat() {
     _store->SaveDefault(kKeyBackupDataSkin, false);
     _store->SaveDefault(Key::keyDataSkinCat, Bytes{});
+    // Without a copy, what can be read of the record is kept.
+    _store->Mend<Bytes>(Key::keyDataSkinCat, IsWholeSkinRecord, std::identity{});
 
     const auto stored = _store->Load<Bytes>(Key::keyDataSkinCat);
     _DataSkinTypeBuy record = SalvageSkinRecord(stored);
@@ -74,6 +77,14 @@ void _DataGame::CreateMissingKeys() {
     _store->SaveDefault(Key::keyViewAllAds, 0);
     _store->SaveDefault(Key::keyListMapOpenByVideo, std::vector<int>{});
     _store->SaveDefault(Key::keyListMapWinByOpenVideo, std::vector<int>{});
+    _store->Mend<int>(
+        Key::keyNumCoin, [](int coins) { return coins >= 0; }, [](int) { return 0; });
+    _store->Mend<Bytes>(
+        Key::keyDataSkin, [](const Bytes& inUse) { return inUse.size() == kSkinCategories; },
+        [](Bytes inUse) {
+            inUse.resize(kSkinCategories);
+            return inUse;
+        });
 
     MirrorCoins(_store->Load<int>(Key::keyNumCoin));
     _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo,
@@ -100,6 +111,11 @@ void _DataGame::CountLaunch() {
     SetNumViewAdsPerDay(0);
 }
 
+void _DataGame::CheckMaxMapPlayer() {
+    const auto isALevel = [this](int level) { return level >= 0 && level <= numMapInGame; };
+    _store->Mend<int>(Key::keyMaxMapPlayer, isALevel, [this](int level) { return std::clamp(level, 0, numMapInGame); });
+}
+
 int _DataGame::maxMapPlayer() const {
     return _store->Load<int>(Key::keyMaxMapPlayer);
 }
@@ -110,8 +126,10 @@ void _DataGame::SetMaxMapPlayer(int level) {
 
 void _DataGame::SetNumCoin(int coins) {
     if (coins < 0) throw std::runtime_error("save num coin with value less than 0");
-    _store->Save(Key::keyNumCoin, coins);
-    MirrorCoins(coins);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyNumCoin, coins);
+        MirrorCoins(coins);
+    });
 }
 
 void _DataGame::PlusCoinInGame(int amount) {
@@ -207,13 +225,17 @@ void _DataGame::CheckShowButtonWatchVideo(int level) {
 }
 
 void _DataGame::SetListMapOpenByVideo(const std::vector<int>& levels) {
-    _store->Save(Key::keyListMapOpenByVideo, levels);
-    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo, levels);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyListMapOpenByVideo, levels);
+        _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo, levels);
+    });
 }
 
 void _DataGame::SetListMapWinByOpenVideo(const std::vector<int>& levels) {
-    _store->Save(Key::keyListMapWinByOpenVideo, levels);
-    _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
+    _store->SaveTogether([&] {
+        _store->Save(Key::keyListMapWinByOpenVideo, levels);
+        _store->SetUnlessSaved(_dataSelectMapByVideo->listMapWinByOpenVideo, levels);
+    });
 }
 
 void _DataGame::AddMapOpenByVideo(int level) {

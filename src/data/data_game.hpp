@@ -31,6 +31,8 @@ public:
     /// True throughout the second launch of a day.
     bool isOpenPopupWelcomeBack() const { return _isOpenPopupWelcomeBack; }
 
+    /// Once `numMapInGame` is known: a stored highest level outside the levels is damage, and mended.
+    void CheckMaxMapPlayer();
     /// The highest level that the player may open. It equals the level count once the last level is won.
     int maxMapPlayer() const;
     /// Never lowers it.

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "data/key_data_game.hpp"
+#include "data/record_numbers.hpp"
 #include "data/serializer.hpp"
 #include "platform/storage/save_file.hpp"
 
@@ -66,9 +67,27 @@ std::optional<std::string> WhyNoCharacter(const _DataMap& level) {
     return fmt::format("the main character {} is unknown", static_cast<int>(level.typeMainCharacter));
 }
 
+bool IsKnown(_TypeCat kind) {
+    switch (kind) {
+        case _TypeCat::OpenGift:
+        case _TypeCat::WashingBody:
+        case _TypeCat::RubbleDuck:
+        case _TypeCat::EatSomething:
+        case _TypeCat::Cat_Crab:
+        case _TypeCat::Rain:
+        case _TypeCat::Cat_Pitbull: return true;
+        case _TypeCat::Null: break;
+    }
+    return false;
+}
+
 std::optional<std::string> WhyUnplayable(const _DataMap& level) {
     if (auto why = WhyTooLarge(level)) return why;
     if (auto why = WhyNoCharacter(level)) return why;
+    if (level.typeMainCharacter == _TypeMainCharacter::Cat && !IsKnown(level.dataCatOnMap->typeCat)) {
+        return fmt::format("dataCatOnMap.typeCat {} is no kind of cat", static_cast<int>(level.dataCatOnMap->typeCat));
+    }
+    if (auto why = WhyOutOfReach(level)) return why;
     if (level.typeThemeTexture >= _TypeThemeTexture::Null) {
         return fmt::format("the theme {} is unknown", static_cast<int>(level.typeThemeTexture));
     }
@@ -160,6 +179,11 @@ std::optional<_DataLineHint> FromFileBytes(ByteView file) {
 void RequirePlayable(const std::optional<_DataMap>& record) {
     if (!record) throw DecodeError("the file holds no level");
     if (auto why = WhyUnplayable(*record)) throw DecodeError(*why);
+}
+
+void RequireInReach(const std::optional<_DataLineHint>& record) {
+    if (!record) return;
+    if (auto why = WhyOutOfReach(*record)) throw DecodeError(*why);
 }
 
 }  // namespace inkpaw

@@ -39,8 +39,11 @@ std::optional<_DataMap> FromFileBytes(ByteView file);
 template <>
 std::optional<_DataLineHint> FromFileBytes(ByteView file);
 
-/// Whether the game can build the level: it is present, not too large, has the record of its main character, and a
-/// theme and outlines that the builder knows. Otherwise a `DecodeError` says what is wrong.
+/// Whether the game can build the level: it is present, not too large, has the record of its main character, a cat
+/// of a known kind, a theme and outlines that the builder knows, and every number in reach. Otherwise a `DecodeError`
+/// says what is wrong.
 void RequirePlayable(const std::optional<_DataMap>& record);
+/// Whether every point of the hints is in reach; a `DecodeError` names the first that is not.
+void RequireInReach(const std::optional<_DataLineHint>& record);
 
 }  // namespace inkpaw

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/lz4_frame.hpp"
+#include "data/serializer.hpp"
 #include "platform/storage/message_pack_reader.hpp"
 
 namespace inkpaw {
@@ -17,10 +18,10 @@ struct Category {
 
 /// In their stored order.
 constexpr std::array<Category, 4> kCategories{{
-    {.list = &_DataSkinTypeBuy::dataBuyHats, .items = 16, .itemsGained = 10},
-    {.list = &_DataSkinTypeBuy::dataBuyClothes, .items = 16, .itemsGained = 10},
-    {.list = &_DataSkinTypeBuy::dataBuyThemes, .items = 12, .itemsGained = 9},
-    {.list = &_DataSkinTypeBuy::dataBuyTraces, .items = 3, .itemsGained = 0},
+    {.list = &_DataSkinTypeBuy::dataBuyHats, .items = kSkinRecordItems[0], .itemsGained = 10},
+    {.list = &_DataSkinTypeBuy::dataBuyClothes, .items = kSkinRecordItems[1], .itemsGained = 10},
+    {.list = &_DataSkinTypeBuy::dataBuyThemes, .items = kSkinRecordItems[2], .itemsGained = 9},
+    {.list = &_DataSkinTypeBuy::dataBuyTraces, .items = kSkinRecordItems[3], .itemsGained = 0},
 }};
 
 constexpr auto kSell = static_cast<std::uint8_t>(_TypeElementSkin::Sell);
@@ -42,6 +43,21 @@ void ReadEntries(MessagePackReader reader, _DataSkinTypeBuy& record) {
 }
 
 }  // namespace
+
+bool IsWholeSkinRecord(ByteView stored) {
+    if (stored.empty()) return true;
+    try {
+        const std::optional<_DataSkinTypeBuy> record = Deserialize<_DataSkinTypeBuy>(stored);
+        return record && std::ranges::all_of(kCategories, [&](const Category& category) {
+                   const auto& list = (*record).*category.list;
+                   return list && !list->empty() && std::ranges::all_of(*list, [](std::uint8_t entry) {
+                              return entry <= static_cast<std::uint8_t>(_TypeElementSkin::Used);
+                          });
+               });
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
 
 _DataSkinTypeBuy SalvageSkinRecord(ByteView stored) {
     _DataSkinTypeBuy record;

@@ -58,7 +58,9 @@ _LineView& _LineView::Build(GameObject& object) {
 
     auto& view = object.Add<_LineView>();
     auto& fills = view._textureThemeLine.listTextureThemeLineFill;
-    for (int i = 0; i < lines["fillCount"].AsInt(std::max(themes, 1)); ++i) {
+    // A theme in use is one byte of the player's store.
+    constexpr int kMostFills = 256;
+    for (int i = 0; i < lines["fillCount"].AsInt(std::max(themes, 1), kMostFills); ++i) {
         fills.push_back(&object.assets().GetPicture("fills/fill_" + std::to_string(i)));
     }
     view._materialFill.mainTexture = fills.at(0);

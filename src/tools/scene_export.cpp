@@ -1,5 +1,6 @@
 #include "tools/scene_export.hpp"
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
@@ -37,6 +38,22 @@ LevelRecords MakeRecords(EditingScene& scene) {
     return records;
 }
 
+/// Another scene in the same folder with the number, if any. A scene that cannot be read holds no number.
+std::optional<fs::path> OtherSceneNumbered(const fs::path& sceneFile, int number) {
+    std::vector<fs::path> others;
+    std::error_code unreadable;
+    const fs::path folder = sceneFile.parent_path().empty() ? fs::path{"."} : sceneFile.parent_path();
+    for (const fs::directory_entry& entry : fs::directory_iterator{folder, unreadable}) {
+        if (entry.path().extension() != ".json" || fs::equivalent(entry.path(), sceneFile, unreadable)) continue;
+        try {
+            if (ReadSceneFile(entry.path()).number == number) others.push_back(entry.path());
+        } catch (const std::runtime_error&) {
+        }
+    }
+    if (others.empty()) return std::nullopt;
+    return std::ranges::min(others);
+}
+
 /// Runs `step` and puts the scene file's name in front of whatever goes wrong in it.
 template <class Step>
 auto InScene(const fs::path& sceneFile, Step step) {
@@ -63,7 +80,8 @@ LevelRecords RecordsOfScene(const SceneDescription& description, Assets& assets)
     return MakeRecords(scene);
 }
 
-bool ExportScene(const fs::path& sceneFile, Assets& assets, const fs::path& dataFolder, std::ostream& report) {
+bool ExportScene(const fs::path& sceneFile, Assets& assets, const fs::path& dataFolder, std::ostream& report,
+                 bool mayReplace) {
     const LogCapture capture{[&](LogLevel level, std::string_view line) {
         const LogText text = LogText::Parse(level, line);
         if (text.isWarning()) report << "warning: " << sceneFile.string() << ": " << text.text << '\n';
@@ -71,6 +89,14 @@ bool ExportScene(const fs::path& sceneFile, Assets& assets, const fs::path& data
     try {
         const SceneDescription description = ReadSceneFile(sceneFile);
         InScene(sceneFile, [&] {
+            const std::optional<fs::path> other =
+                mayReplace ? std::nullopt : OtherSceneNumbered(sceneFile, description.number);
+            if (other) {
+                throw std::runtime_error(
+                    fmt::format("{} has the number {} too, and exporting would replace its files "
+                                "(--replace does so all the same)",
+                                other->string(), description.number));
+            }
             EditingScene scene{description, assets, dataFolder};
             // The writers save in spite of an error, so a dry run comes first.
             const LevelRecords records = MakeRecords(scene);

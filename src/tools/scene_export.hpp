@@ -25,8 +25,9 @@ LevelRecords RecordsOfScene(const std::filesystem::path& sceneFile, Assets& asse
 LevelRecords RecordsOfScene(const SceneDescription& description, Assets& assets);
 
 /// Presses the writers' buttons as a designer would. Errors and warnings go to `report`, one a line. Returns false
-/// after an error; a scene with a mistake in it writes nothing.
+/// after an error; a scene with a mistake in it writes nothing. Nor does one whose number another scene in its folder
+/// has, whose files it would replace, unless `mayReplace`.
 bool ExportScene(const std::filesystem::path& sceneFile, Assets& assets, const std::filesystem::path& dataFolder,
-                 std::ostream& report);
+                 std::ostream& report, bool mayReplace = false);
 
 }  // namespace inkpaw

@@ -76,6 +76,7 @@ void _CreateMap::OnCreate() {
     _myTrf = &transform();
     _SetupMessagePackAOT::InitializeResolver();
     _dataGame->numMapInGame = GetNumMapInGame();
+    _dataGame->CheckMaxMapPlayer();
 }
 
 _Donut* _CreateMap::donut() const {

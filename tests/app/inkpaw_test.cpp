@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -8,8 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/process.hpp"
+#include "data/key_data_game.hpp"
+#include "data/record_file.hpp"
+#include "data/serializer.hpp"
 #include "drawing/hints/create_line_hint.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/storage/files.hpp"
+#include "platform/storage/save_file.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/event_system.hpp"
 #include "support/game.hpp"
@@ -116,6 +122,15 @@ void EditSettings(const fs::path& assets, const std::function<void(nlohmann::jso
     std::ofstream{assets / "settings.json"} << settings;
 }
 
+/// Changes the level in a level file, past the checks of the writers.
+void EditLevel(const fs::path& file, const std::function<void(_DataMap&)>& edit) {
+    _DataMap level = FromFileBytes<_DataMap>(ReadFile(file)).value();
+    edit(level);
+    SaveFile changed;
+    changed.Save(_KeyDataGame::keySaveDataMap, Serialize(level));
+    WriteFileAtomically(file, changed.ToBytes());
+}
+
 TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
     // The program finds its files beside it, so a copy of both stands in for a damaged installation.
     const TempDir folder;
@@ -146,6 +161,16 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
          "settings.json: /lines/fillCount must be a whole number"},
         {[&] { EditSettings(assets, [](auto& json) { json.erase("world"); }); },
          "settings.json must be an object with \"world\""},
+        {[&] { EditSettings(assets, [](auto& json) { json["shop"]["hats"][3]["numPriceSkin"] = -250; }); },
+         "settings.json: /shop/hats/3/numPriceSkin must be a whole number of at least 0"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["fillCount"] = 2'000'000'000; }); },
+         "settings.json: /lines/fillCount must be a whole number from 12 to 256"},
+        {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->typeCat = static_cast<_TypeCat>(3); }); },
+         "fileMapFixing/7.bytes: dataCatOnMap.typeCat 3 is no kind of cat"},
+        {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->infoCat->pos.x = std::nanf(""); }); },
+         "fileMapFixing/7.bytes: dataCatOnMap.infoCat.pos.x is not a number"},
+        {[&] { EditLevel(level, [](_DataMap& map) { map.dataWater->infoWater->scale.y = 1e30f; }); },
+         "fileMapFixing/7.bytes: dataWater.infoWater.scale.y is 1e+30, and no level reaches past 10000"},
         {[&] { std::ofstream{level} << levelBytes.substr(0, levelBytes.size() - 20); },
          "fileMapFixing/7.bytes: the data ends in the middle of a value"},
         {[&] { fs::copy_file(hint, level, fs::copy_options::overwrite_existing); },

@@ -61,11 +61,13 @@ void PicturesASecond(benchmark::State& state) {
     const int frames = static_cast<int>(state.range());
     for ([[maybe_unused]] const auto iteration : state) {
         Display display;
-        Game game{{.isOnline = false}};
         std::vector<Milliseconds> times;
-        for (int level = 0; level < LevelCount(game); ++level) {
-            game.OpenLevel(level);
-            times.push_back(TimeFrame(game, display, frames));
+        {
+            Game game{{.isOnline = false}};
+            for (int level = 0; level < LevelCount(game); ++level) {
+                game.OpenLevel(level);
+                times.push_back(TimeFrame(game, display, frames));
+            }
         }
         const auto slowest = std::ranges::max_element(times);
         NoteFigure(fmt::format("Pictures at 540x960 in software, slowest level (index {})", slowest - times.begin()),

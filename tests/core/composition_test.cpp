@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "core/fps_label_starter.hpp"
+#include "core/game_installer.hpp"
 #include "core/game_settings_installer.hpp"
 #include "core/scaler_game_object.hpp"
 #include "drawing/create_mesh.hpp"
@@ -12,6 +13,9 @@
 
 namespace inkpaw {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Composition, ServicesAreReachedOnlyTheWayTheyAreBound) {
     Game game{GameOptions{.levels = {levels::Floor()}}};
@@ -26,6 +30,19 @@ TEST(Composition, TheSceneHasOneFrameRateOverlay) {
     const auto overlays = game.scene().FindAllOfType<FpsOverlay>();
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(overlays[0]->gameObject().name, "FPS Label");
+}
+
+TEST(Composition, ObjectsAreMadeThroughTheInstallerOfTheGameThatLivesAndOnlyOneLives) {
+    const Template named = [](GameObject& object) { object.name = "made"; };
+    {
+        Game game{GameOptions{.levels = {levels::Floor()}}};
+        EXPECT_EQ(_GameInstaller::InstantiateAutoInjectHandler(named).name, "made");
+        EXPECT_THAT([] { Game second{GameOptions{.levels = {levels::Floor()}}}; },
+                    ThrowsMessage<std::logic_error>(HasSubstr("while another lives")));
+        EXPECT_EQ(_GameInstaller::InstantiateAutoInjectHandler(named).name, "made") << "the first game is untouched";
+    }
+    EXPECT_THAT([&] { _GameInstaller::InstantiateAutoInjectHandler(named); },
+                ThrowsMessage<std::logic_error>(HasSubstr("its game is gone")));
 }
 
 TEST(Composition, ALineSettingThatIsBoundAlreadyIsLeftAlone) {

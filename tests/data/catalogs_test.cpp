@@ -1,6 +1,7 @@
 #include "data/catalogs.hpp"
 
 #include <fstream>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -83,6 +84,13 @@ TEST_F(Catalogs, EveryFileIsReadAtTheStartAndADamagedOneIsNamedThere) {
     shortSpline.dataSplinesShapeInScene->front().heightDotSpline->clear();
     _DataMap planks = samples::FullLevel();
     planks.infowoodMap1s = std::vector(10'000, samples::PlacedAt(0));
+    _DataMap unknownCat = samples::FullLevel();
+    unknownCat.typeMainCharacter = _TypeMainCharacter::Cat;
+    unknownCat.dataCatOnMap->typeCat = static_cast<_TypeCat>(3);
+    _DataMap lostDuck = samples::FullLevel();
+    lostDuck.infoDuck->pos.y = std::numeric_limits<float>::quiet_NaN();
+    _DataMap farShape = samples::FullLevel();
+    farShape.dataSplinesShapeInScene->front().posDotSpline->front().x = 1e30f;
     const Bytes good = ToFileBytes(samples::FullLevel());
     const std::pair<Bytes, std::string> damages[] = {
         {Bytes(good.begin(), good.end() - 20), "the data ends in the middle of a value"},
@@ -91,6 +99,10 @@ TEST_F(Catalogs, EveryFileIsReadAtTheStartAndADamagedOneIsNamedThere) {
         {LevelFileOf(unknownTheme), "the theme 4 is unknown"},
         {LevelFileOf(shortSpline), "a spline of the level has a list that is too short"},
         {LevelFileOf(planks), "10004 objects"},
+        {LevelFileOf(unknownCat), "dataCatOnMap.typeCat 3 is no kind of cat"},
+        {LevelFileOf(lostDuck), "infoDuck.pos.y is not a number"},
+        {LevelFileOf(farShape),
+         "dataSplinesShapeInScene[0].posDotSpline[0].x is 1e+30, and no level reaches past 10000"},
     };
     WriteFileAtomically(assets.path() / "files/a.bytes", good);
     List(json::array({json::array({"files/a.bytes", "files/b.bytes"})}));
@@ -121,6 +133,12 @@ TEST_F(Catalogs, ADamagedHintFileIsNamedAtTheStart) {
     std::ofstream{assets.path() / "hint-catalog.json"} << R"([[null, "files/a.bytes"]])";
     EXPECT_THAT([&] { ReadEveryFile(_FileLineHint::Load(assets.path())); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("files/a.bytes: ")));
+
+    _DataLineHint farSpot = samples::Hints();
+    farSpot.posLineHint->back().y = -std::numeric_limits<float>::infinity();
+    WriteFileAtomically(assets.path() / "files/a.bytes", ToFileBytes(farSpot));
+    EXPECT_THAT([&] { ReadEveryFile(_FileLineHint::Load(assets.path())); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("files/a.bytes: posLineHint[1].y is not a number")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "data/data_game.hpp"
 
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/launch.hpp"
+#include "data/serializer.hpp"
+#include "data/skin_record_upkeep.hpp"
 #include "platform/storage/store_check.hpp"
 #include "support/disk.hpp"
 
@@ -17,6 +20,7 @@ namespace {
 
 using nlohmann::json;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
@@ -169,6 +173,74 @@ TEST(DataGame, EveryBitFlippedInARealSaveIsFoundAndTheCopyRestored) {
     fmt::print("{} bits flipped one at a time: {} opened the same, {} were found and restored from the copy\n", flips,
                same, restored);
     EXPECT_EQ(same + restored, static_cast<int>(flips));
+}
+
+/// Starts on the store with `key` holding `value`, its check made good, beside the copy that is there.
+template <class T>
+std::string LaunchWith(const TempDir& dir, std::string_view key, const T& value) {
+    SaveFile damaged = StoreOnDisk(dir.path());
+    damaged.Save(key, value);
+    WriteFileAtomically(dir.path() / "save.dat", WithCheck(damaged.ToBytes()));
+    testing::internal::CaptureStderr();
+    Launch launch{dir};
+    launch.data.numMapInGame = 24;
+    launch.data.CheckMaxMapPlayer();
+    launch.store.KeepCopy();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(DataGame, AValueThatTheGameNeverWritesIsTakenFromTheCopyAndNeverCopied) {
+    const TempDir played;
+    {
+        Launch first{played};
+        first.data.SetMaxMapPlayer(3);
+        first.data.PlusCoinInGame(150);
+        _DataSkinTypeBuy owned = first.data.dataSkinCat();
+        owned.dataBuyHats->at(1) = static_cast<std::uint8_t>(_TypeElementSkin::Bought);
+        first.data.SetDataSkinCat(owned);
+    }
+    Launch{played}.store.KeepCopy();
+    const Bytes copy = ReadFile(played.path() / "save.bak");
+    const SaveFile copyFile{WithoutCheck(copy)};
+    const json copied = ValuesOf(copyFile);
+
+    _DataSkinTypeBuy withoutHats = *Deserialize<_DataSkinTypeBuy>(copyFile.Load<Bytes>("t_dataSkinCat1"));
+    withoutHats.dataBuyHats->clear();
+    const struct {
+        std::string key;
+        std::function<std::string(const TempDir&)> launch;
+        json putRight;
+    } damages[] = {
+        {"t_dataSkinCat1",
+         [](const TempDir& dir) {
+             return LaunchWith(dir, "t_dataSkinCat1", Bytes{1, 2, 3});
+         },
+         {}},
+        {"t_dataSkinCat1",
+         [&](const TempDir& dir) { return LaunchWith(dir, "t_dataSkinCat1", Serialize(withoutHats)); },
+         {}},
+        {"t_numCoin", [](const TempDir& dir) { return LaunchWith(dir, "t_numCoin", -5); }, 0},
+        {"t_maxMap", [](const TempDir& dir) { return LaunchWith(dir, "t_maxMap", 99); }, 24},
+        {"t_maxMap", [](const TempDir& dir) { return LaunchWith(dir, "t_maxMap", -1); }, 0},
+        {"t_dataSkin", [](const TempDir& dir) { return LaunchWith(dir, "t_dataSkin", Bytes{}); },
+         json::binary({0, 0, 0, 0})},
+    };
+    for (const auto& [key, launch, putRight] : damages) {
+        const TempDir dir;
+        std::filesystem::copy(played.path(), dir.path(), std::filesystem::copy_options::recursive);
+        EXPECT_THAT(launch(dir), HasSubstr("\"" + key + "\" is one that the game never writes and is taken from"))
+            << key;
+        EXPECT_EQ(ValuesOf(StoreOnDisk(dir.path()))[key], copied[key]) << key;
+        EXPECT_TRUE(ReadFile(dir.path() / "save.bak") == copy) << key << ": the copy stays as it was";
+
+        std::filesystem::remove(dir.path() / "save.bak");
+        EXPECT_THAT(launch(dir), HasSubstr("\"" + key + "\" is one that the game never writes and is put right"))
+            << key;
+        if (!putRight.is_null()) {
+            EXPECT_EQ(ValuesOf(StoreOnDisk(dir.path()))[key], putRight) << key;
+        }
+        EXPECT_TRUE(IsWholeSkinRecord(Launch{dir}.store.Load<Bytes>("t_dataSkinCat1"))) << key;
+    }
 }
 
 TEST(DataGame, AWinVideoIsRememberedForItsOwnLevel) {

@@ -44,8 +44,10 @@ TEST_P(EachLevel, IsWonByItsHintsFromAColdStartOnEveryScreen) {
 
 TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
     const TestLevel level = Shipped(GetParam());
-    Game idle{level, GetParam()};
-    EXPECT_FALSE(WinsByWaiting(idle));
+    {
+        Game idle{level, GetParam()};
+        EXPECT_FALSE(WinsByWaiting(idle));
+    }
 
     const WinRates rates = WinRates::Measure(level, GetParam());
     fmt::print("level {}: by hand {}/{}, by luck {}/{}\n", GetParam(), rates.byHand, WinRates::kTriesByHand,

@@ -60,7 +60,18 @@ Button* FindButton(const Game& game, std::string_view name) {
     return nullptr;
 }
 
+bool gIsAGameAlive = false;
+
 }  // namespace
+
+Game::OnlyGame::OnlyGame() {
+    if (gIsAGameAlive) throw std::logic_error("a second Game cannot be built while another lives in this process");
+    gIsAGameAlive = true;
+}
+
+Game::OnlyGame::~OnlyGame() {
+    gIsAGameAlive = false;
+}
 
 struct Game::State {
     explicit State(GameOptions gameOptions) : options(std::move(gameOptions)) {

@@ -45,6 +45,8 @@ struct GameOptions {
 
 /// The real game on a virtual clock, played through the real pointer path. Points are in world units.
 /// What cannot be done throws `std::runtime_error`, and so does an exception that escapes one of the game's callbacks.
+/// The game makes objects through a static of its installer, so only one lives at a time: a second throws
+/// `std::logic_error`.
 class Game {
 public:
     /// Starts at the main menu.
@@ -118,7 +120,17 @@ public:
     const std::filesystem::path& dataDir() const;
 
 private:
+    /// Claims the process's one game while it lives.
+    class OnlyGame {
+    public:
+        OnlyGame();
+        ~OnlyGame();
+        OnlyGame(const OnlyGame&) = delete;
+        OnlyGame& operator=(const OnlyGame&) = delete;
+    };
+
     struct State;
+    OnlyGame _onlyGame;
     std::unique_ptr<State> _state;
 };
 

@@ -45,5 +45,22 @@ TEST_F(Export, EveryErrorNamesTheSceneFileAndWritesNothing) {
     EXPECT_THAT(report.str(), StartsWith("error: " + scene.string() + ": cannot "));
 }
 
+TEST_F(Export, ASceneWhoseNumberAnotherSceneHasIsRefusedUnlessItMayReplace) {
+    const fs::path scene = folder.path() / "07.json";
+    const fs::path other = folder.path() / "17.json";
+    Write(scene, kFullScene);
+    Write(other, kFullScene);
+    std::ostringstream refused;
+    EXPECT_FALSE(ExportScene(scene, assets, data, refused));
+    EXPECT_EQ(refused.str(), "error: " + scene.string() + ": " + other.string() +
+                                 " has the number 7 too, and exporting would replace its files (--replace does so all "
+                                 "the same)\n");
+    EXPECT_FALSE(fs::exists(data));
+
+    std::ostringstream replaced;
+    EXPECT_TRUE(ExportScene(scene, assets, data, replaced, true)) << replaced.str();
+    EXPECT_EQ(LevelFile("7"), RecordsOfScene(scene, assets).map);
+}
+
 }  // namespace
 }  // namespace inkpaw

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -137,19 +138,33 @@ struct Run {
     int writes = 0;
 };
 
-/// Copies the store at every step of every write of wins and purchases.
+/// Copies the store at every step of every write of wins and purchases. The rules pay by the frame, so a kill in a
+/// frame must leave what they had paid at the end of the frame before, or, once the new store is in place, at the end
+/// of this one: a frame whose payment takes two writes has a kill in between that leaves neither.
 Run KillAtEveryStep(std::uint64_t seed, const std::vector<TestLevel>& levels) {
+    struct Kill {
+        std::unique_ptr<TempDir> folder;
+        bool isInPlace;
+    };
     Run run;
     Monkey monkey{seed, levels};
     WriteWatch watch{monkey.game()};
+    std::vector<Kill> killsInFrame;
     const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
         if (!watch.IsOfAPurchase(step, path)) return 0;
         run.writes += step == WriteStep::Create ? 1 : 0;
-        const bool isInPlace = step == WriteStep::SyncFolder;
-        run.snapshots.push_back({CopyOfTheStore(path.parent_path()), isInPlace ? watch.after : watch.before});
+        killsInFrame.push_back({CopyOfTheStore(path.parent_path()), step == WriteStep::SyncFolder});
         return 0;
     }};
-    monkey.afterFrame = [&](Game&) { watch.CheckAfterFrame(); };
+    Holdings paid = HeldBy(monkey.game());
+    monkey.afterFrame = [&](Game& game) {
+        watch.CheckAfterFrame();
+        const Holdings paidBefore = std::exchange(paid, HeldBy(game));
+        for (Kill& kill : killsInFrame) {
+            run.snapshots.push_back({std::move(kill.folder), kill.isInPlace ? paid : paidBefore});
+        }
+        killsInFrame.clear();
+    };
     monkey.Play(kFramesPerPlayer);
     return run;
 }
@@ -191,14 +206,22 @@ Run FailHalfTheWrites(std::uint64_t seed, const std::vector<TestLevel>& levels) 
 }
 
 /// Plays from the seed on until there are `enough` copies, and starts a game on each copy once its player has gone.
-/// Gives the copies and the writes.
+/// Gives the copies and the writes. Each player has left 8 copies or more, so far fewer means that the watched writes
+/// have stopped: that fails, rather than playing on until the time is up.
 template <class Play>
 std::pair<std::size_t, int> StartOnEveryCopy(std::int64_t enough, const char* after, Play play) {
     const std::vector<TestLevel> levels = SmallLevelCatalog();
-    auto seed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
+    const auto firstSeed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
+    constexpr std::int64_t kLeastCopiesPerPlayer = 8;
+    const auto mostPlayers = static_cast<std::uint64_t>(4 + enough / kLeastCopiesPerPlayer);
     std::size_t copies = 0;
     int writes = 0;
-    while (std::cmp_less(copies, enough) && !testing::Test::HasFailure()) {
+    for (std::uint64_t seed = firstSeed; std::cmp_less(copies, enough) && !testing::Test::HasFailure();) {
+        if (seed - firstSeed == mostPlayers) {
+            ADD_FAILURE() << mostPlayers << " players left only " << copies << " copies inside " << writes
+                          << " writes of wins and purchases";
+            break;
+        }
         try {
             const Run run = play(seed++, levels);
             for (const Snapshot& snapshot : run.snapshots) {

@@ -1,5 +1,6 @@
 #include "platform/storage/config.hpp"
 
+#include <limits>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -34,19 +35,33 @@ std::vector<Config> Config::Items() const {
     return items;
 }
 
+std::vector<Config> Config::Items(std::size_t most) const {
+    Require(_value->is_array() && _value->size() <= most, fmt::format("a list of at most {}", most));
+    return Items();
+}
+
 bool Config::AsBool() const {
     Require(_value->is_boolean(), "true or false");
     return _value->get<bool>();
 }
 
 int Config::AsInt() const {
-    Require(_value->is_number_integer(), "a whole number");
+    using Limits = std::numeric_limits<int>;
+    Require(_value->is_number_integer() && _value->get<std::int64_t>() >= Limits::min() &&
+                _value->get<std::int64_t>() <= Limits::max(),
+            "a whole number");
     return _value->get<int>();
 }
 
 int Config::AsInt(int least) const {
     Require(_value->is_number_integer() && _value->get<std::int64_t>() >= least,
             fmt::format("a whole number of at least {}", least));
+    return AsInt();
+}
+
+int Config::AsInt(int least, int most) const {
+    Require(_value->is_number_integer() && _value->get<std::int64_t>() >= least && _value->get<std::int64_t>() <= most,
+            fmt::format("a whole number from {} to {}", least, most));
     return AsInt();
 }
 

@@ -20,10 +20,12 @@ public:
 
     Config operator[](std::string_view key) const;
     std::vector<Config> Items() const;
+    std::vector<Config> Items(std::size_t most) const;
 
     bool AsBool() const;
     int AsInt() const;
     int AsInt(int least) const;
+    int AsInt(int least, int most) const;
     float AsFloat() const;
     std::string AsString() const;
     Vector2 AsVector2() const;

@@ -1,7 +1,10 @@
 #include "platform/storage/save_store.hpp"
 
 #include <iostream>
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "platform/storage/store_check.hpp"
 
@@ -84,7 +87,8 @@ void SaveStore::SaveTogether(const std::function<void()>& saves) {
 }
 
 void SaveStore::UndoUnlessSaved(std::function<void()> undo) {
-    if (_isCollecting) _undos.push_back(std::move(undo));
+    if (!_isCollecting) throw std::logic_error("a value held in memory can be taken back only within a group of saves");
+    _undos.push_back(std::move(undo));
 }
 
 // A full disk must not keep the player from a store that is sound.
@@ -117,9 +121,10 @@ const SaveFile& SaveStore::copy() const {
     return *_copy;
 }
 
-void SaveStore::ReportWrongType(std::string_view key, bool isInCopy) const {
-    Report("the saved value \"" + std::string{key} + "\" has the wrong type and is " +
-           (isInCopy ? "taken from " + _copyPath.string() : std::string{"reset"}));
+void SaveStore::ReportDamage(std::string_view key, std::string_view what, bool isInCopy,
+                             std::string_view withoutCopy) const {
+    Report(fmt::format("the saved value \"{}\" {} and is {}", key, what,
+                       isInCopy ? "taken from " + _copyPath.string() : std::string{withoutCopy}));
 }
 
 }  // namespace inkpaw

@@ -52,9 +52,22 @@ public:
         if (KeyHasType<T>(key)) return;
         if (!KeyExists(key)) return Save(key, value);
         const bool isInCopy = copy().KeyHasType<T>(key);
-        ReportWrongType(key, isInCopy);
+        ReportDamage(key, "has the wrong type", isInCopy, "reset");
         _opened.reset();
         Save(key, isInCopy ? copy().Load<T>(key) : value);
+    }
+
+    /// A value that the game never writes is damage, as much as one of the wrong type. It is reported, and takes the
+    /// copy's value when that is sound, else `putRight(value)`; such a store is not copied at this start.
+    template <Saveable T, class IsSound, class PutRight>
+    void Mend(std::string_view key, IsSound isSound, PutRight putRight) {
+        if (!KeyHasType<T>(key)) return;
+        const T value = Load<T>(key);
+        if (isSound(value)) return;
+        const bool isInCopy = copy().KeyHasType<T>(key) && isSound(copy().Load<T>(key));
+        ReportDamage(key, "is one that the game never writes", isInCopy, "put right");
+        _opened.reset();
+        Save(key, isInCopy ? copy().Load<T>(key) : T(putRight(value)));
     }
 
     /// Every `Save` that `saves` makes reaches the disk in one write at its end, or none does. If none does, the undos
@@ -62,7 +75,7 @@ public:
     void SaveTogether(const std::function<void()>& saves);
 
     /// Within `SaveTogether`, puts back what memory holds of a value saved there, should the write not happen. Outside
-    /// one, a value is on disk as soon as `Save` returns, so register it after the `Save` that it belongs to.
+    /// one there is no write to wait for, so it throws `std::logic_error`.
     void UndoUnlessSaved(std::function<void()> undo);
     /// Sets a value that memory holds beside the store, and puts the old one back should the write not happen.
     template <class T>
@@ -78,7 +91,8 @@ private:
     void Write() const;
     /// What `save.bak` holds, read once.
     const SaveFile& copy() const;
-    void ReportWrongType(std::string_view key, bool isInCopy) const;
+    /// Says what is wrong with the key, and that it is taken from the copy or else made `withoutCopy`.
+    void ReportDamage(std::string_view key, std::string_view what, bool isInCopy, std::string_view withoutCopy) const;
 
     FolderLock _lock;
     std::filesystem::path _storePath;

@@ -113,8 +113,13 @@ TEST(SaveStore, AFailedGroupTakesBackWhatMemoryHoldsLatestFirst) {
     spend();
     EXPECT_EQ(held, 2);
     EXPECT_EQ(CoinsOnDisk(dir), 2);
-    store.UndoUnlessSaved([&] { held = 0; });
-    EXPECT_EQ(undone, "second first ") << "a write that went through is not undone";
+    EXPECT_THAT([&] { store.UndoUnlessSaved([&] { held = 0; }); },
+                ThrowsMessage<std::logic_error>(HasSubstr("only within a group of saves")));
+    {
+        const FullDisk full;
+        EXPECT_THROW(store.SaveTogether([&] { store.Save("coins", 3); }), std::system_error);
+    }
+    EXPECT_EQ(held, 2) << "neither the undos of a write that went through nor one refused run when a later one fails";
 }
 
 TEST(SaveStore, AnyDamageIsFoundWhileAStoreOfAnEarlierVersionStillOpens) {

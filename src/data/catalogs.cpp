@@ -56,6 +56,9 @@ FileAsset ReadNow(const FileAsset& file, Read read) {
         FileAsset loaded = file.Loaded();
         read(loaded.bytes());
         return loaded;
+    } catch (const NotAFileError&) {
+        // It names the file already.
+        throw;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.where() + ": " + error.what());
     }

@@ -64,6 +64,11 @@ void Put(InTheWay what, const fs::path& path, std::size_t limit, const fs::path&
     }
 }
 
+std::ostream& operator<<(std::ostream& out, Outcome::Kind kind) {
+    constexpr std::array names{"returned", "threw", "hung", "swelled past a gigabyte"};
+    return out << names.at(static_cast<std::size_t>(kind));
+}
+
 Outcome RunGuarded(const std::function<void()>& call) {
     std::array<int, 2> messages{};
     std::array<int, 2> errors{};

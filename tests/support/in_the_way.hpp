@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Outcome {
     std::string message;
     std::string said;
 };
+
+std::ostream& operator<<(std::ostream& out, Outcome::Kind kind);
 
 /// Runs the call in a child process, which is killed when it has not ended within a few seconds, or holds far more
 /// memory than a game.

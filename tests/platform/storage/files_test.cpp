@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "platform/storage/save_store.hpp"
 #include "support/disk.hpp"
 #include "support/in_the_way.hpp"
 #include "support/paths.hpp"
@@ -71,6 +72,24 @@ TEST(WriteFileAtomically, ALinkInThePlaceOfTheFileIsReplacedAndThatIsSaid) {
     EXPECT_THAT(said,
                 AllOf(HasSubstr(file.string() + " was a link to " + outside.string()), HasSubstr("left as it was")));
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(SaveStore, AStoreThatLinksOutOfItsFolderIsReadThenBecomesAFileOfItsOwnAndThatIsSaid) {
+    const TempDir dir;
+    const TempDir elsewhere;
+    SaveStore{elsewhere.path()}.Save("coins", 5);
+    const fs::path outside = elsewhere.path() / "save.dat";
+    const Bytes before = ReadFile(outside);
+    fs::create_symlink(outside, dir.path() / "save.dat");
+
+    SaveStore store{dir.path()};
+    EXPECT_EQ(store.Load<int>("coins"), 5);
+    testing::internal::CaptureStderr();
+    store.Save("coins", 6);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("save.dat was a link to " + outside.string()));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / "save.dat")));
+    EXPECT_EQ(StoreOnDisk(dir.path()).Load<int>("coins"), 6);
+    EXPECT_EQ(ReadFile(outside), before);
 }
 
 TEST(WriteFileAtomically, OnlyAFolderThatCannotBeSyncedForWantOfSupportIsNoFailure) {

@@ -157,7 +157,8 @@ OpenFile OpenFileThere(const fs::path& path, std::size_t limit) {
     return std::move(*file);
 }
 
-/// Says so when the file to be replaced is a link, which a rename replaces rather than follows.
+/// Where a link in the place of the file leads, which a rename replaces rather than follows; nothing when there is
+/// none.
 std::optional<fs::path> LinkTarget(const fs::path& path) {
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(path, error))) return std::nullopt;

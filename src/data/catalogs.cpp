@@ -27,13 +27,15 @@ File ListedFile(const json& entry, const fs::path& assetsDir) {
         if (entry.is_null()) return std::nullopt;
     }
     const fs::path path = assetsDir / entry.get<std::string>();
-    if (!fs::is_regular_file(path)) throw std::runtime_error("the listed file " + path.string() + " is missing");
+    // What stands there in place of a file is named when it is read.
+    if (!fs::exists(fs::symlink_status(path)))
+        throw std::runtime_error("the listed file " + path.string() + " is missing");
     return FileAsset{path};
 }
 
 template <class File>
 std::vector<File> ReadCatalog(const fs::path& assetsDir, const char* name) {
-    const Bytes text = ReadFile(assetsDir / name);
+    const Bytes text = ReadFile(assetsDir / name, kMaxCatalogBytes);
     try {
         std::vector<File> files;
         for (const auto& group : json::parse(text).get<std::vector<json::array_t>>()) {
@@ -54,6 +56,9 @@ FileAsset ReadNow(const FileAsset& file, Read read) {
         FileAsset loaded = file.Loaded();
         read(loaded.bytes());
         return loaded;
+    } catch (const NotAFileError&) {
+        // It names the file already.
+        throw;
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.where() + ": " + error.what());
     }

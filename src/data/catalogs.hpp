@@ -12,6 +12,8 @@
 namespace inkpaw {
 
 inline constexpr int kFilesPerGroup = 10;
+/// How large a catalog file may be: far more than a list of every level that the game could hold takes.
+inline constexpr std::size_t kMaxCatalogBytes = std::size_t{1} << 20;
 
 struct ListTenFileMap {
     std::vector<FileAsset> arrFileMap;

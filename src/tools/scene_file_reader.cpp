@@ -234,7 +234,7 @@ SceneDescription ParseScene(std::string_view text) {
 }
 
 SceneDescription ReadSceneFile(const std::filesystem::path& file) {
-    const Bytes bytes = ReadFile(file);
+    const Bytes bytes = ReadFile(file, kMaxSceneFileBytes);
     try {
         return ParseScene(std::string{bytes.begin(), bytes.end()});
     } catch (const std::runtime_error& error) {

@@ -156,7 +156,7 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
              fs::remove(assets / "settings.json");
              fs::create_directory(assets / "settings.json");
          },
-         "settings.json: Is a directory"},
+         "settings.json is a folder, not a file"},
         {[&] { EditSettings(assets, [](auto& json) { json["lines"]["fillCount"] = 0; }); },
          "settings.json: /lines/fillCount must be a whole number"},
         {[&] { EditSettings(assets, [](auto& json) { json.erase("world"); }); },

@@ -13,6 +13,7 @@
 #include "platform/storage/files.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/event_system.hpp"
+#include "support/disk.hpp"
 #include "support/game.hpp"
 #include "support/paths.hpp"
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/local_event_log.hpp"
 #include "platform/desktop/local_remote_config.hpp"
 #include "platform/inject/container.hpp"
+#include "support/in_the_way.hpp"
 #include "support/sandbox.hpp"
 
 namespace inkpaw {
@@ -78,6 +79,25 @@ TEST(LocalEventLog, StaysWithinItsCapAndKeepsTheLatestEvent) {
     EXPECT_THAT(TextOf(data.path() / "events.jsonl"), testing::EndsWith("\"event\":\"latest\"}\n"));
 }
 
+TEST(LocalEventLog, WhatIsNoFileAtTheLogIsNamedOnceAndNeverWrittenThroughNorWaitedOn) {
+    const TempDir elsewhere;
+    const std::filesystem::path outside = elsewhere.path() / "kept";
+    std::ofstream{outside} << "kept";
+    for (const InTheWay what : {InTheWay::Pipe, InTheWay::LinkOutside, InTheWay::LinkToZeros, InTheWay::Folder}) {
+        const TempDir data;
+        const std::filesystem::path log = data.path() / "events.jsonl";
+        Put(what, log, 0, outside);
+        const Outcome outcome = RunGuarded([&] {
+            const Desktop desktop{data};
+            for (int i = 0; i < 3; ++i) desktop.Get<AnalyticsClient>().LogEvent("start_map", {});
+        });
+        EXPECT_EQ(outcome.kind, Outcome::Returned) << ToString(what);
+        EXPECT_THAT(outcome.said, testing::HasSubstr(log.string())) << ToString(what);
+        EXPECT_EQ(std::ranges::count(outcome.said, '\n'), 1) << outcome.said;
+        EXPECT_EQ(TextOf(outside), "kept");
+    }
+}
+
 /// A new run of the game on the data folder: what a fetch activates.
 std::string StartLevelInANewRun(const TempDir& data, bool isOnline = true) {
     Desktop desktop{data};
@@ -117,6 +137,21 @@ TEST(LocalRemoteConfig, ADamagedFileIsNamedInOneLineAndTheShippedValuesAreUsed) 
         EXPECT_THAT(said, testing::HasSubstr(own.string()));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         std::filesystem::remove_all(own);
+    }
+}
+
+TEST(LocalRemoteConfig, WhatIsNoFileInTheDataFolderIsNamedAndNeverWaitedOnNorReadWithoutEnd) {
+    for (const char* name : {"remote-config.json", "remote-config.activated.json"}) {
+        for (const InTheWay what : {InTheWay::Pipe, InTheWay::LinkToZeros, InTheWay::Oversized}) {
+            const TempDir data;
+            const std::filesystem::path file = data.path() / name;
+            Put(what, file, LocalRemoteConfig::kMaxBytes);
+            const Outcome outcome = RunGuarded([&] {
+                if (StartLevelInANewRun(data) != "5") throw std::runtime_error("not the shipped value");
+            });
+            EXPECT_EQ(outcome.kind, Outcome::Returned) << name << " as " << ToString(what) << outcome.message;
+            EXPECT_THAT(outcome.said, testing::HasSubstr(file.string())) << name << " as " << ToString(what);
+        }
     }
 }
 

@@ -6,8 +6,13 @@
 
 namespace inkpaw {
 
+Bytes ReadFile(const std::filesystem::path& path) {
+    constexpr std::size_t kLargestInATest = std::size_t{64} << 20;
+    return ReadFile(path, kLargestInATest);
+}
+
 SaveFile StoreOnDisk(const std::filesystem::path& dataDir) {
-    const Bytes stored = ReadFile(dataDir / "save.dat");
+    const Bytes stored = ReadFile(dataDir / "save.dat", SaveFile::kMaxBytes);
     return SaveFile{WithoutCheck(stored)};
 }
 

@@ -8,6 +8,9 @@
 
 namespace inkpaw {
 
+/// The whole of a file that a test made or had written.
+Bytes ReadFile(const std::filesystem::path& path);
+
 /// What `save.dat` of a data folder holds, through its check.
 SaveFile StoreOnDisk(const std::filesystem::path& dataDir);
 

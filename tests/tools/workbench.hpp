@@ -9,6 +9,7 @@
 #include "platform/base/log.hpp"
 #include "platform/storage/assets.hpp"
 #include "platform/storage/files.hpp"
+#include "support/disk.hpp"
 #include "support/paths.hpp"
 #include "tools/editing_scene.hpp"
 #include "tools/level_files.hpp"

@@ -7,6 +7,9 @@ namespace inkpaw {
 
 /// An Ogg file, which the device decodes when it is first played.
 struct AudioClip {
+    /// How large a sound file may be: far more than a few minutes of music take.
+    static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+
     std::string name;
     std::filesystem::path file;
 };

@@ -18,7 +18,7 @@ constexpr int kOpaque = 255;
 // Left to itself the library keeps the aspect and rounds the size up, which puts a faint seam on every tile. It takes
 // the last of two attributes of one name.
 std::string ResizedSvg(const Picture& picture, PixelSize size) {
-    const Bytes bytes = ReadFile(picture.file);
+    const Bytes bytes = ReadFile(picture.file, kMaxPictureBytes);
     std::string svg(bytes.begin(), bytes.end());
     const std::size_t rootEnd = std::min(svg.find('>', svg.find("<svg")), svg.size());
     return svg.insert(rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="0 0 {} {}" preserveAspectRatio="none")",

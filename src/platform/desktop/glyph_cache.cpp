@@ -5,6 +5,8 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/storage/files.hpp"
+
 namespace inkpaw {
 namespace {
 
@@ -12,9 +14,13 @@ namespace {
 constexpr int kMargin = Raster::kGrain;
 constexpr float kWidestOutline = 0.5f;
 
-Owned<TTF_Font> OpenFont(const std::filesystem::path& file) {
+/// How large the font file may be: far more than one typeface takes.
+constexpr std::size_t kMaxFontBytes = std::size_t{8} << 20;
+
+/// Reads from `bytes`, which must outlive it.
+Owned<TTF_Font> OpenFont(const std::filesystem::path& file, const Bytes& bytes) {
     if (TTF_Init() != 0) ThrowSdlError("cannot draw text");
-    TTF_Font* font = TTF_OpenFont(file.c_str(), 1);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 1);
     if (!font) {
         TTF_Quit();
         ThrowSdlError("cannot read the font " + file.string());
@@ -56,7 +62,7 @@ Bitmap CutOut(const SDL_Surface& surface, const SDL_Rect& ink) {
 }  // namespace
 
 GlyphCache::GlyphCache(TextureStore& textures, const std::filesystem::path& fontFile)
-    : _textures(textures), _font(OpenFont(fontFile)) {}
+    : _textures(textures), _fontFile(ReadFile(fontFile, kMaxFontBytes)), _font(OpenFont(fontFile, _fontFile)) {}
 
 void GlyphCache::Reset(int emPixels) {
     _glyphs.clear();

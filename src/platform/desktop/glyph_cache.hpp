@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/desktop/texture_store.hpp"
+#include "platform/storage/bytes.hpp"
 
 struct _TTF_Font;
 
@@ -34,6 +35,8 @@ private:
     Glyph Rasterise(char32_t character, int outlinePixels);
 
     TextureStore& _textures;
+    /// What the font reads from, for as long as it lives.
+    Bytes _fontFile;
     Owned<_TTF_Font> _font;
     float _emPixels = 1.0f;
     float _capHeight = 0.0f;

@@ -1,12 +1,12 @@
 #include "platform/desktop/local_event_log.hpp"
 
-#include <fstream>
-
 #include <fmt/chrono.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/application.hpp"
 #include "platform/inject/container.hpp"
+#include "platform/storage/files.hpp"
 
 namespace inkpaw {
 namespace {
@@ -51,13 +51,16 @@ void LocalEventLog::Record(std::string_view service, std::string_view name, std:
 }
 
 void LocalEventLog::Append(const std::string& line) const {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (!error && size + line.size() > kMaxBytes) {
-        std::filesystem::rename(_file, _file.parent_path() / "events.old.jsonl", error);
-        if (error) return;
+    const ByteView bytes{reinterpret_cast<const std::uint8_t*>(line.data()), line.size()};
+    try {
+        if (AppendToFile(_file, bytes, kMaxBytes)) return;
+        std::filesystem::rename(_file, _file.parent_path() / "events.old.jsonl");
+        AppendToFile(_file, bytes, kMaxBytes);
+    } catch (const std::exception& error) {
+        // Not through the log, which is off in a player's game. Once is enough: the next would say the same.
+        if (!std::exchange(_hasToldOfFailure, true))
+            fmt::print(stderr, "inkpaw: events are not kept: {}\n", error.what());
     }
-    std::ofstream{_file, std::ios::app} << line;
 }
 
 }  // namespace inkpaw

@@ -37,6 +37,8 @@ private:
     std::filesystem::path _file;
     Application* _application = nullptr;
     bool _isInitialized = false;
+    /// Whether it has been said that the events are not kept.
+    mutable bool _hasToldOfFailure = false;
 };
 
 }  // namespace inkpaw

@@ -50,16 +50,19 @@ std::string LocalRemoteConfig::GetValue(std::string_view key) const {
 // The service holds texts only, so any other value stands for its own JSON. A file that is missing is no news.
 std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std::filesystem::path& file,
                                                                        std::string_view otherwise) {
-    std::error_code unreachable;
-    if (!std::filesystem::exists(file, unreachable)) return std::nullopt;
     try {
-        const auto json = nlohmann::json::parse(ReadFile(file));
+        const std::optional<Bytes> text = ReadRegularFile(file, kMaxBytes);
+        if (!text) return std::nullopt;
+        const auto json = nlohmann::json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("it does not hold a JSON object");
         Values values;
         for (const auto& [key, value] : json.items()) {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
         return values;
+    } catch (const NotAFileError& error) {
+        fmt::print(stderr, "inkpaw: {}, and is not used; {}\n", error.what(), otherwise);
+        return std::nullopt;
     } catch (const std::exception& error) {
         // Not through the log, which is off in a player's game. The JSON library's text starts with its own number.
         const std::string_view what = error.what();

@@ -17,6 +17,9 @@ class Container;
 /// error. Activated values are kept in the data folder.
 class LocalRemoteConfig final : public RemoteConfigClient {
 public:
+    /// How large either file may be: far more than a few keys take.
+    static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
+
     explicit LocalRemoteConfig(const std::filesystem::path& dataDir);
     void Inject(Container& container);
 

@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/desktop/sdl.hpp"
+#include "platform/storage/files.hpp"
 
 namespace inkpaw {
 namespace {
@@ -19,6 +20,11 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 16;
 constexpr int kForever = -1;
 constexpr std::string_view kNoSound = "no sound device";
+
+/// The library reads sound from memory that our own reader filled, never from a file that it opens by name.
+SDL_RWops* Readable(const Bytes& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume / kFullVolume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -53,7 +59,9 @@ public:
 
 private:
     void PlayMusic(const void* source, const AudioClip& clip, float volume) {
-        _music.reset(Mix_LoadMUS(clip.file.c_str()));
+        _music.reset();
+        _musicFile = ReadFile(clip.file, AudioClip::kMaxBytes);
+        _music.reset(Mix_LoadMUS_RW(Readable(_musicFile), 1));
         _musicSource = source;
         Mix_VolumeMusic(MixerVolume(volume));
         if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) ThrowSdlError("cannot play " + clip.file.string());
@@ -70,7 +78,7 @@ private:
 
     Mix_Chunk* Decoded(const AudioClip& clip) {
         Owned<Mix_Chunk>& chunk = _effects.try_emplace(clip.name, nullptr, Mix_FreeChunk).first->second;
-        if (!chunk) chunk.reset(Mix_LoadWAV(clip.file.c_str()));
+        if (!chunk) chunk.reset(Mix_LoadWAV_RW(Readable(ReadFile(clip.file, AudioClip::kMaxBytes)), 1));
         if (!chunk) ThrowSdlError("cannot play " + clip.file.string());
         return chunk.get();
     }
@@ -78,6 +86,8 @@ private:
     SdlSubsystem _audio{SDL_INIT_AUDIO, kNoSound};
     std::map<std::string, Owned<Mix_Chunk>> _effects;
     std::array<const void*, kChannels> _channelSources{};
+    /// What the music streams from, for as long as it plays.
+    Bytes _musicFile;
     Owned<Mix_Music> _music{nullptr, Mix_FreeMusic};
     const void* _musicSource = nullptr;
 };

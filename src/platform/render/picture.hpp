@@ -7,6 +7,9 @@
 
 namespace inkpaw {
 
+/// How large an SVG file may be: far more than any drawing of the game takes.
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{4} << 20;
+
 /// How many picture pixels make one world unit.
 inline constexpr float kPixelsPerUnit = 100.0f;
 

@@ -1,7 +1,6 @@
 #include "platform/skeleton/skeleton_data.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/assets.hpp"
+#include "platform/storage/files.hpp"
 #include "platform/timing/ease.hpp"
 
 namespace inkpaw {
@@ -135,8 +135,9 @@ Vector2 KeyTrack::Sample(float time, Vector2 unkeyed) const {
 }
 
 SkeletonData SkeletonData::Load(const std::filesystem::path& file, Assets& assets) {
+    const Bytes text = ReadFile(file, kMaxFileBytes);
     try {
-        return ReadSkeleton(json::parse(std::ifstream{file}), assets);
+        return ReadSkeleton(json::parse(text), assets);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -41,6 +41,8 @@ struct KeyTrack {
 /// The bones, slots and animations of a cut-out character, as read from its file. Parts refer to each other by index.
 struct SkeletonData {
     static constexpr int kNone = -1;
+    /// How large a skeleton file may be: far more than the cat with all its animations takes.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
 
     struct Bone {
         std::string name;

@@ -1,18 +1,19 @@
 #include "platform/storage/assets.hpp"
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
 #include "platform/skeleton/skeleton_data.hpp"
+#include "platform/storage/files.hpp"
 
 namespace inkpaw {
 namespace {
 
 std::string RootTag(const std::filesystem::path& file) {
-    std::ifstream stream{file};
+    const Bytes bytes = ReadFile(file, kMaxPictureBytes);
+    std::istringstream stream{std::string{bytes.begin(), bytes.end()}};
     for (std::string tag; std::getline(stream, tag, '>');) {
         if (tag.find("<svg") != std::string::npos) return tag;
     }
@@ -49,7 +50,8 @@ const T& Assets::Cached(Cache<T>& cache, std::string_view subfolder, std::string
                         Load load) {
     if (const auto found = cache.find(name); found != cache.end()) return *found->second;
     const std::filesystem::path file = _folder / subfolder / fmt::format("{}{}", name, ending);
-    if (!std::filesystem::is_regular_file(file))
+    // What stands there in place of a file is named when it is read.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file)))
         throw std::runtime_error(fmt::format("missing asset {}", file.string()));
     return *cache.emplace(name, std::make_shared<const T>(load(file))).first->second;
 }
@@ -59,7 +61,11 @@ const Picture& Assets::GetPicture(std::string_view name) {
 }
 
 const AudioClip& Assets::GetClip(std::string_view name) {
-    return Cached(_clips, "sound", name, ".ogg", [&](const auto& file) { return AudioClip{std::string{name}, file}; });
+    return Cached(_clips, "sound", name, ".ogg", [&](const auto& file) {
+        // Played only later, but what will not play is told at once.
+        CheckRegularFile(file, AudioClip::kMaxBytes);
+        return AudioClip{std::string{name}, file};
+    });
 }
 
 const SkeletonData& Assets::GetSkeleton(std::string_view name) {

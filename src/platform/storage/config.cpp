@@ -14,7 +14,7 @@ Config::Config(std::shared_ptr<const nlohmann::json> value, std::string where)
     : _value(std::move(value)), _where(std::move(where)) {}
 
 Config Config::Load(const std::filesystem::path& file) {
-    const Bytes text = ReadFile(file);
+    const Bytes text = ReadFile(file, kMaxBytes);
     try {
         return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), file.string() + ": "};
     } catch (const nlohmann::json::exception& error) {

@@ -16,6 +16,9 @@ namespace inkpaw {
 /// with one line that names the file and the key.
 class Config {
 public:
+    /// A settings file may be this large: far more than the designer's numbers take.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
     static Config Load(const std::filesystem::path& file);
 
     Config operator[](std::string_view key) const;

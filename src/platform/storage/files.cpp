@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <limits>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -58,6 +58,7 @@ public:
     ~OpenFile() {
         if (isOpen()) ::close(_descriptor);
     }
+    OpenFile(OpenFile&& other) noexcept : _descriptor(other.Release()) {}
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
@@ -84,9 +85,19 @@ bool WriteAll(const OpenFile& file, ByteView bytes) {
     return true;
 }
 
-void SyncFolder(const fs::path& folder) {
-    const OpenFile file{folder, O_RDONLY | O_DIRECTORY};
-    if (file.isOpen()) ::fsync(file.descriptor());
+bool SyncFolder(const fs::path& folder) {
+    int error = 0;
+    {
+        const OpenFile file{folder, O_RDONLY | O_DIRECTORY | O_NONBLOCK};
+        if (!file.isOpen() || ::fsync(file.descriptor()) != 0) error = errno;
+    }
+    errno = error;
+    return error == 0;
+}
+
+/// Some file systems cannot sync a folder at all, which says nothing of whether the new file is in place.
+bool IsNotSupported(int error) {
+    return error == EINVAL || error == ENOTSUP;
 }
 
 int Lock(const fs::path& folder) {
@@ -115,17 +126,18 @@ NotAFileError TooLarge(const fs::path& path, std::size_t limit) {
     return NotAFileError(path.string() + " is larger than the " + std::to_string(limit) + " bytes that it may have");
 }
 
-}  // namespace
-
-Bytes ReadFile(const fs::path& path) {
-    const OpenFile file{path, O_RDONLY};
-    if (!file.isOpen()) Fail("read", path);
-    return ReadAll(file, path, std::numeric_limits<std::size_t>::max() - 1);
+/// The size of an open file, which must be a regular one.
+std::size_t RegularSize(const OpenFile& file, const fs::path& path, const char* action) {
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0) Fail(action, path);
+    if (!S_ISREG(status.st_mode)) throw NotAFileError(path.string() + " is " + KindOf(status.st_mode) + ", not a file");
+    return static_cast<std::size_t>(status.st_size);
 }
 
-std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
+/// Nothing when neither a file nor a link is there.
+std::optional<OpenFile> OpenRegularFile(const fs::path& path, std::size_t limit) {
     // Without waiting, so that a pipe is refused rather than waited on.
-    const OpenFile file{path, O_RDONLY | O_NONBLOCK | O_NOCTTY};
+    OpenFile file{path, O_RDONLY | O_NONBLOCK | O_NOCTTY};
     if (!file.isOpen()) {
         const int error = errno;
         struct stat link {};
@@ -135,13 +147,44 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
         if (error == ENXIO) throw NotAFileError(path.string() + " is a socket or a device, not a file");
         Fail("read", path, error);
     }
-    struct stat status {};
-    if (::fstat(file.descriptor(), &status) != 0) Fail("read", path);
-    if (!S_ISREG(status.st_mode)) throw NotAFileError(path.string() + " is " + KindOf(status.st_mode) + ", not a file");
-    if (std::cmp_greater(status.st_size, limit)) throw TooLarge(path, limit);
-    Bytes bytes = ReadAll(file, path, limit);
+    if (RegularSize(file, path, "read") > limit) throw TooLarge(path, limit);
+    return file;
+}
+
+OpenFile OpenFileThere(const fs::path& path, std::size_t limit) {
+    std::optional<OpenFile> file = OpenRegularFile(path, limit);
+    if (!file) Fail("read", path, ENOENT);
+    return std::move(*file);
+}
+
+/// Where a link in the place of the file leads, which a rename replaces rather than follows; nothing when there is
+/// none.
+std::optional<fs::path> LinkTarget(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return std::nullopt;
+    fs::path target = fs::read_symlink(path, error);
+    return error ? fs::path{"somewhere that cannot be told"} : target;
+}
+
+}  // namespace
+
+Bytes ReadFile(const fs::path& path, std::size_t limit) {
+    Bytes bytes = ReadAll(OpenFileThere(path, limit), path, limit);
     if (bytes.size() > limit) throw TooLarge(path, limit);
     return bytes;
+}
+
+std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
+    const std::optional<OpenFile> file = OpenRegularFile(path, limit);
+    if (!file) return std::nullopt;
+    Bytes bytes = ReadAll(*file, path, limit);
+    // It may grow while it is read.
+    if (bytes.size() > limit) throw TooLarge(path, limit);
+    return bytes;
+}
+
+void CheckRegularFile(const fs::path& path, std::size_t limit) {
+    OpenFileThere(path, limit);
 }
 
 void WriteFileAtomically(const fs::path& path, ByteView bytes) {
@@ -150,7 +193,14 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
 
     const fs::path temporary = path.string() + ".tmp";
     std::optional<OpenFile> file;
-    const auto create = [&] { return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC).isOpen(); };
+    // Exclusive, so that no pipe, device or link already there is opened; without waiting, so that none is waited on.
+    constexpr int kAfresh = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    const auto create = [&] {
+        if (file.emplace(temporary, kAfresh).isOpen()) return true;
+        // Left by a write that a kill cut short, or by someone else: removed, not written through. A folder stays.
+        if (errno != EEXIST || ::unlink(temporary.c_str()) != 0) return false;
+        return file.emplace(temporary, kAfresh).isOpen();
+    };
     if (const int error = Take(WriteStep::Create, path, create)) {
         FailWrite(path, ": cannot create " + temporary.string(), error);
     }
@@ -164,14 +214,30 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
     const auto rename = [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; };
     if (const int error = Take(WriteStep::Write, path, write)) fail("", error);
     if (const int error = Take(WriteStep::Sync, path, sync)) fail("", error);
+    const std::optional<fs::path> linkTarget = LinkTarget(path);
     if (const int error = Take(WriteStep::Rename, path, rename)) {
         fail(": cannot put " + temporary.string() + " in its place", error);
     }
-    // Some file systems cannot sync a folder. The new file is in place by now, so that is no failure of the write.
-    Take(WriteStep::SyncFolder, path, [&] {
-        SyncFolder(folder);
-        return true;
-    });
+    file.reset();
+    if (linkTarget) {
+        std::cerr << path.string() << " was a link to " << linkTarget->string()
+                  << "; it is now a file of its own, and what the link led to is left as it was\n";
+    }
+    // The new file is in place, but whether it stays there after a power cut is not known.
+    const int error = Take(WriteStep::SyncFolder, path, [&] { return SyncFolder(folder); });
+    if (error != 0 && !IsNotSupported(error)) FailWrite(path, ": cannot sync the folder " + folder.string(), error);
+}
+
+bool AppendToFile(const fs::path& path, ByteView bytes, std::size_t limit) {
+    const OpenFile file{path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY};
+    if (!file.isOpen()) {
+        if (errno == ELOOP) throw NotAFileError(path.string() + " is a link, and is not written through");
+        if (errno == ENXIO) throw NotAFileError(path.string() + " is a pipe, a socket or a device, not a file");
+        Fail("write", path);
+    }
+    if (RegularSize(file, path, "write") + bytes.size() > limit) return false;
+    if (!WriteAll(file, bytes)) Fail("write", path);
+    return true;
 }
 
 void SetWriteSeam(WriteSeam seam) {

@@ -70,7 +70,7 @@ SaveFile::SaveFile(ByteView bytes) {
 }
 
 SaveFile::SaveFile(std::filesystem::path path) : _path(std::move(path)) {
-    if (std::filesystem::exists(_path)) Parse(ReadFile(_path));
+    if (const std::optional<Bytes> bytes = ReadRegularFile(_path, kMaxBytes)) Parse(*bytes);
 }
 
 void SaveFile::Parse(ByteView bytes) {

@@ -21,6 +21,9 @@ concept Saveable = std::same_as<T, bool> || std::same_as<T, std::uint8_t> || std
 /// Damaged bytes, a missing key and a value of another type are each a `DecodeError`.
 class SaveFile {
 public:
+    /// What a save file on disk may take: far more than the player's values or a level.
+    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
     SaveFile() = default;
     explicit SaveFile(ByteView bytes);
     /// Starts from what the file holds, or empty when there is none.

@@ -17,7 +17,7 @@ namespace inkpaw {
 class SaveStore {
 public:
     /// Far more than the player's values ever take.
-    static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kMaxBytes = SaveFile::kMaxBytes;
 
     /// Sets a damaged or unreadable store aside and goes on from the copy; a store that is there but may not be read
     /// is left as it is. Throws a std::runtime_error of one line when the folder or the store cannot be read or

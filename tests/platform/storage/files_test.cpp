@@ -1,0 +1,140 @@
+#include "platform/storage/files.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "platform/storage/save_store.hpp"
+#include "support/disk.hpp"
+#include "support/in_the_way.hpp"
+#include "support/paths.hpp"
+
+namespace inkpaw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const Bytes kNew{'n', 'e', 'w'};
+
+/// What a regular file holds; never reads through a link, which may lead to /dev/zero.
+std::string HeldByAFile(const fs::path& path) {
+    return fs::is_regular_file(fs::symlink_status(path)) ? TextOf(path) : "(no regular file)";
+}
+
+TEST(WriteFileAtomically, WhatStandsAtItsTemporaryFileIsReplacedNeverWrittenThroughNorWaitedOn) {
+    const auto leftOverByAKill = [](const fs::path& path) { std::ofstream{path} << "half a sa"; };
+    const std::vector<std::function<void(const fs::path&, const fs::path&)>> obstacles{
+        [&](const fs::path& path, const fs::path&) { leftOverByAKill(path); },
+        [](const fs::path& path, const fs::path&) { Put(InTheWay::Pipe, path); },
+        [](const fs::path& path, const fs::path& outside) { Put(InTheWay::LinkOutside, path, 0, outside); },
+        [](const fs::path& path, const fs::path&) { Put(InTheWay::LinkToZeros, path); },
+        [](const fs::path& path, const fs::path&) { Put(InTheWay::LinkLoop, path); },
+        [](const fs::path& path, const fs::path&) { Put(InTheWay::LinkToNothing, path); },
+    };
+    for (std::size_t i = 0; i < obstacles.size(); ++i) {
+        const TempDir dir;
+        const TempDir elsewhere;
+        const fs::path file = dir.path() / "save.dat";
+        const fs::path outside = elsewhere.path() / "kept";
+        std::ofstream{outside} << "kept";
+        obstacles[i](dir.path() / "save.dat.tmp", outside);
+
+        const Outcome outcome = RunGuarded([&] { WriteFileAtomically(file, kNew); });
+        EXPECT_EQ(outcome.kind, Outcome::Returned) << "obstacle " << i << ": " << outcome.message;
+        EXPECT_EQ(HeldByAFile(file), "new") << "obstacle " << i;
+        EXPECT_EQ(TextOf(outside), "kept") << "obstacle " << i;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dir.path() / "save.dat.tmp"))) << "obstacle " << i;
+    }
+}
+
+TEST(WriteFileAtomically, ALinkInThePlaceOfTheFileIsReplacedAndThatIsSaid) {
+    const TempDir dir;
+    const TempDir elsewhere;
+    const fs::path file = dir.path() / "save.dat";
+    const fs::path outside = elsewhere.path() / "kept";
+    std::ofstream{outside} << "kept";
+    fs::create_symlink(outside, file);
+
+    testing::internal::CaptureStderr();
+    WriteFileAtomically(file, kNew);
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(HeldByAFile(file), "new");
+    EXPECT_EQ(TextOf(outside), "kept");
+    EXPECT_THAT(said,
+                AllOf(HasSubstr(file.string() + " was a link to " + outside.string()), HasSubstr("left as it was")));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(SaveStore, AStoreThatLinksOutOfItsFolderIsReadThenBecomesAFileOfItsOwnAndThatIsSaid) {
+    const TempDir dir;
+    const TempDir elsewhere;
+    SaveStore{elsewhere.path()}.Save("coins", 5);
+    const fs::path outside = elsewhere.path() / "save.dat";
+    const Bytes before = ReadFile(outside);
+    fs::create_symlink(outside, dir.path() / "save.dat");
+
+    SaveStore store{dir.path()};
+    EXPECT_EQ(store.Load<int>("coins"), 5);
+    testing::internal::CaptureStderr();
+    store.Save("coins", 6);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("save.dat was a link to " + outside.string()));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() / "save.dat")));
+    EXPECT_EQ(StoreOnDisk(dir.path()).Load<int>("coins"), 6);
+    EXPECT_EQ(ReadFile(outside), before);
+}
+
+TEST(WriteFileAtomically, OnlyAFolderThatCannotBeSyncedForWantOfSupportIsNoFailure) {
+    struct Case {
+        int error;
+        bool fails;
+    };
+    for (const auto [error, fails] : {Case{EINVAL, false}, Case{ENOTSUP, false}, Case{EIO, true}, Case{EROFS, true}}) {
+        const TempDir dir;
+        const fs::path file = dir.path() / "save.dat";
+        const DiskSeam seam{[&](WriteStep step, const fs::path&) { return step == WriteStep::SyncFolder ? error : 0; }};
+        if (fails) {
+            EXPECT_THAT([&] { WriteFileAtomically(file, kNew); },
+                        ThrowsMessage<std::system_error>(
+                            AllOf(HasSubstr("cannot write " + file.string()), HasSubstr("cannot sync the folder"))))
+                << std::strerror(error);
+        } else {
+            EXPECT_NO_THROW(WriteFileAtomically(file, kNew)) << std::strerror(error);
+        }
+    }
+}
+
+TEST(AppendToFile, AddsWithinItsLimitAndRefusesWhatIsNoFileUnwritten) {
+    const TempDir dir;
+    const fs::path file = dir.path() / "events.jsonl";
+    EXPECT_TRUE(AppendToFile(file, kNew, 6));
+    EXPECT_TRUE(AppendToFile(file, kNew, 6));
+    EXPECT_FALSE(AppendToFile(file, kNew, 6));
+    EXPECT_EQ(TextOf(file), "newnew");
+
+    const TempDir elsewhere;
+    const fs::path outside = elsewhere.path() / "kept";
+    std::ofstream{outside} << "kept";
+    for (const InTheWay what : {InTheWay::Pipe, InTheWay::LinkOutside, InTheWay::LinkToZeros, InTheWay::Folder}) {
+        fs::remove(file);
+        Put(what, file, 0, outside);
+        // A reader at the pipe would take what is written.
+        const int reader = what == InTheWay::Pipe ? ::open(file.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        const Outcome outcome = RunGuarded([&] { AppendToFile(file, kNew, 100); });
+        if (reader >= 0) ::close(reader);
+        EXPECT_EQ(outcome.kind, Outcome::Threw) << ToString(what);
+        EXPECT_THAT(outcome.message, HasSubstr(file.string())) << ToString(what);
+        EXPECT_EQ(TextOf(outside), "kept");
+    }
+}
+
+}  // namespace
+}  // namespace inkpaw

@@ -124,7 +124,7 @@ void EditSettings(const fs::path& assets, const std::function<void(nlohmann::jso
 
 /// Changes the level in a level file, past the checks of the writers.
 void EditLevel(const fs::path& file, const std::function<void(_DataMap&)>& edit) {
-    _DataMap level = FromFileBytes<_DataMap>(ReadFile(file)).value();
+    _DataMap level = FromFileBytes<_DataMap>(ReadFile(file, SaveFile::kMaxBytes)).value();
     edit(level);
     SaveFile changed;
     changed.Save(_KeyDataGame::keySaveDataMap, Serialize(level));

@@ -52,6 +52,10 @@ int Orientation(Vector2 a, Vector2 b, Vector2 c) {
     return sum.Sign();
 }
 
+bool RangesTouch(float a1, float a2, float b1, float b2) {
+    return std::max(a1, a2) >= std::min(b1, b2) && std::max(b1, b2) >= std::min(a1, a2);
+}
+
 /// For a point on the line through the segment: whether it lies on the segment.
 bool IsWithin(const _DrawLine::MyLine& line, Vector2 point) {
     return std::min(line.startPoint.x, line.endPoint.x) <= point.x &&
@@ -71,6 +75,11 @@ bool _DrawLine::IsLinesIntersect(const MyLine& L1, const MyLine& L2) const {
         return CheckPoints(point, L2.startPoint) || CheckPoints(point, L2.endPoint);
     };
     if (isEndOfL2(L1.startPoint) || isEndOfL2(L1.endPoint)) return false;
+    // Segments whose boxes are apart cannot meet, and most pairs of a stroke are so; this spares the exact test.
+    if (!RangesTouch(L1.startPoint.x, L1.endPoint.x, L2.startPoint.x, L2.endPoint.x) ||
+        !RangesTouch(L1.startPoint.y, L1.endPoint.y, L2.startPoint.y, L2.endPoint.y)) {
+        return false;
+    }
 
     const int startOfL2 = Orientation(L1.startPoint, L1.endPoint, L2.startPoint);
     const int endOfL2 = Orientation(L1.startPoint, L1.endPoint, L2.endPoint);

@@ -129,7 +129,7 @@ public:
     const std::filesystem::path& dataDir() const;
 
 private:
-    void TraceByHand(std::span<const Vector2> corners, bool isPressing);
+    void TraceByHand(std::span<const Vector2> corners, bool isWholeStroke);
 
     struct State;
     std::unique_ptr<State> _state;

@@ -45,8 +45,9 @@ void BuildZone(GameObject& object);
 /// The zone shows the ghost of what it waits for.
 void SetZoneLook(GameObject& zone, Vector2 size, bool isForDonut);
 
-/// A pin whose first child is the turning shape, "block". That shape's points are relative to the pin.
-void BuildTurningAxis(GameObject& object, const SplineProfile& profile);
+/// A pin whose first child is the turning shape, "block". That shape's points are relative to the pin, and it keeps a
+/// look of its own, whatever the level's theme.
+void BuildTurningAxis(GameObject& object);
 void BuildHingeAxis(GameObject& object);
 
 /// Its first child is the picture.

@@ -31,6 +31,10 @@ void BuildPlank(GameObject& object);
 void BuildDuck(GameObject& object);
 void BuildDonut(GameObject& object);
 
+/// How far the bath mark reaches either side of its line. Water that stands closer to the line than this is seen at
+/// it.
+inline constexpr float kBathMarkHalfHeight = 0.06f;
+
 /// 1 by 1.
 void BuildWater(GameObject& object);
 void BuildBathMark(GameObject& object);

@@ -56,6 +56,24 @@ TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));
 
+std::vector<Vector2> Block(Vector2 centre, float side) {
+    const float half = side / 2.0f;
+    return {centre + Vector2{-half, half}, centre + Vector2{half, half}, centre + Vector2{half, -half},
+            centre + Vector2{-half, -half}};
+}
+
+TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
+    constexpr int kLadle = 18;
+    for (const auto& [first, second] : {std::pair{0.6f, 0.8f}, {0.8f, 0.6f}, {0.6f, 1.1f}, {0.8f, 1.0f}}) {
+        Game game{};
+        game.OpenLevel(kLadle);
+        game.DrawStroke(Block({0.1f, 1.25f}, first));
+        game.Wait(3s);
+        game.DrawStroke(Block({0.3f, 2.2f}, second));
+        EXPECT_TRUE(game.Reaches(IsWon, 15s)) << first << " then " << second;
+    }
+}
+
 /// Closes whatever comes between a win and its popup, then presses Continue.
 void GoOn(Game& game) {
     game.RunUntil([](Game& now) { return !now.Ad().empty() || !now.Popups().empty(); });

@@ -56,6 +56,22 @@ TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));
 
+TEST(FirstBallLevel, LeavesRoomOnlyForABallAtTheTopOfTheRun) {
+    constexpr int kFirstBall = 27;
+    const Vector2 spot = Shipped(kFirstBall).hint->posLineHint->at(0);
+    for (const Vector2 elsewhere : {Vector2{-0.2f, 2.6f}, {0.5f, 3.3f}, {1.8f, 3.5f}, {-2.2f, 1.2f}, {0.0f, 0.8f}}) {
+        Game game{};
+        game.OpenLevel(kFirstBall);
+        game.DrawLoop(elsewhere, 0.45f);
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 0) << elsewhere.x << ", " << elsewhere.y;
+    }
+    Game game{};
+    game.OpenLevel(kFirstBall);
+    game.DropBall(spot);
+    EXPECT_TRUE(game.Reaches(IsWon, 15s));
+}
+
 std::vector<Vector2> Block(Vector2 centre, float side) {
     const float half = side / 2.0f;
     return {centre + Vector2{-half, half}, centre + Vector2{half, half}, centre + Vector2{half, -half},

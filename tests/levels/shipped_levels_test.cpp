@@ -72,10 +72,20 @@ TEST(FirstBallLevel, LeavesRoomOnlyForABallAtTheTopOfTheRun) {
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
 }
 
-std::vector<Vector2> Block(Vector2 centre, float side) {
-    const float half = side / 2.0f;
-    return {centre + Vector2{-half, half}, centre + Vector2{half, half}, centre + Vector2{half, -half},
-            centre + Vector2{-half, -half}};
+std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
+    const Vector2 half = size / 2.0f;
+    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
+}
+
+TEST(LeapingDonut, AWallMayStandAsTallAsTheShelfUnderTheHatchedCorner) {
+    constexpr int kLeapingDonut = 30;
+    Game game{};
+    game.OpenLevel(kLeapingDonut);
+    // Beside the lip, and up to the shelf: the hatching ends at the shelf's corner.
+    game.DrawStroke(Block({0.45f, -2.6f}, {0.5f, 2.9f}));
+    game.Wait(1s);
+    EXPECT_EQ(game.Shapes(), 1);
+    EXPECT_TRUE(game.Reaches(IsWon, 15s));
 }
 
 TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
@@ -83,9 +93,9 @@ TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
     for (const auto& [first, second] : {std::pair{0.6f, 0.8f}, {0.8f, 0.6f}, {0.6f, 1.1f}, {0.8f, 1.0f}}) {
         Game game{};
         game.OpenLevel(kLadle);
-        game.DrawStroke(Block({0.1f, 1.25f}, first));
+        game.DrawStroke(Block({0.1f, 1.25f}, Vector2{first}));
         game.Wait(3s);
-        game.DrawStroke(Block({0.3f, 2.2f}, second));
+        game.DrawStroke(Block({0.3f, 2.2f}, Vector2{second}));
         EXPECT_TRUE(game.Reaches(IsWon, 15s)) << first << " then " << second;
     }
 }

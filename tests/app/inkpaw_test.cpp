@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -36,12 +37,30 @@ bool Appears(const fs::path& file, std::string_view wanted, const std::function<
     return true;
 }
 
-/// The xdotool commands that drag the mouse through these screen pixels.
-std::string Gesture(const std::vector<Vector2>& pixels) {
-    std::string commands;
-    for (const Vector2& pixel : pixels) {
-        commands += fmt::format("mousemove --window %1 {:.0f} {:.0f} {} sleep 0.1 ", pixel.x, kScreen.size.y - pixel.y,
-                                &pixel == &pixels.front() ? "mousedown 1" : "");
+/// A quick hand, 0.3 world units a frame, less the moment that xdotool takes for each motion. A mouse reports a motion
+/// every few milliseconds.
+constexpr float kHandPixelsPerSecond = 1200.0f;
+constexpr float kSecondsBetweenMotions = 0.004f;
+
+std::string MouseAt(Vector2 pixel) {
+    return fmt::format("mousemove --window %1 {:.0f} {:.0f} ", pixel.x, kScreen.size.y - pixel.y);
+}
+
+/// The xdotool commands that tap this screen pixel.
+std::string Tap(Vector2 pixel) {
+    return MouseAt(pixel) + "mousedown 1 sleep 0.1 mouseup 1";
+}
+
+/// The xdotool commands that press on the first screen pixel and drag through the others at a hand's pace.
+std::string Drag(const std::vector<Vector2>& pixels) {
+    std::string commands = MouseAt(pixels.front()) + "mousedown 1 ";
+    for (std::size_t i = 1; i < pixels.size(); ++i) {
+        const float motions =
+            std::ceil(glm::distance(pixels[i - 1], pixels[i]) / (kHandPixelsPerSecond * kSecondsBetweenMotions));
+        for (float motion = 1; motion <= motions; ++motion) {
+            commands += MouseAt(glm::mix(pixels[i - 1], pixels[i], motion / motions)) +
+                        fmt::format("sleep {} ", kSecondsBetweenMotions);
+        }
     }
     return commands + "mouseup 1";
 }
@@ -59,7 +78,7 @@ FirstMoves Rehearse() {
     game.OpenLevel(0);
     std::vector<Vector2> outline = game.Get<_CreateLineHint>().arrayPointsHint;
     for (Vector2& point : outline) point = game.Get<Camera>().WorldToScreenPoint(point);
-    return {Gesture({play}), Gesture(outline)};
+    return {Tap(play), Drag(outline)};
 }
 
 TEST(RealWindow, TheFirstLevelIsWonWithTheMouseAndSaved) {

@@ -181,6 +181,94 @@ TEST(Stroke, UnderTheFingerWhenItsAttemptEndsIsGone) {
     }
 }
 
+/// Two sides `gap` apart, joined by a turn as tight as that.
+Corners Hairpin(Vector2 from, Vector2 to, float gap) {
+    const Vector2 along = glm::normalize(to - from);
+    const Vector2 across = Vector2{-along.y, along.x} * gap;
+    return {from, to, to + across, from + across};
+}
+
+/// Out to the tip and back, the two sides `degrees` apart, pointing `heading` degrees up from the right.
+Corners Spike(Vector2 tip, float length, float degrees, float heading) {
+    const auto side = [&](float turn) {
+        const float angle = glm::radians(heading + turn);
+        return tip - length * Vector2{std::cos(angle), std::sin(angle)};
+    };
+    return {side(degrees / 2.0f), tip, side(-degrees / 2.0f)};
+}
+
+// A hand that passes a tight turn between two frames draws a segment that cuts across it, close to the other side.
+TEST(Stroke, AThinShapeWhoseSidesNeverMeetIsKeptWholeAtAQuickPaceFromAnyPhase) {
+    const struct {
+        const char* name;
+        Corners corners;
+    } shapes[] = {
+        {"hairpin", Hairpin({-1.6f, 1}, {1.4f, 2.4f}, 0.15f)},
+        {"spike", Spike({1.4f, 3}, 3, 10, 35)},
+        {"zigzag strip",
+         {{-1.5f, 1.5f},
+          {-0.75f, 2.2f},
+          {0, 1.5f},
+          {0.75f, 2.2f},
+          {1.5f, 1.5f},
+          {1.5f, 1.7f},
+          {0.75f, 2.4f},
+          {0, 1.7f},
+          {-0.75f, 2.4f},
+          {-1.5f, 1.7f}}},
+    };
+    Game game{Playground()};
+    for (const auto& shape : shapes) {
+        for (const float speed : {0.25f, 0.32f}) {
+            for (int phase = 0; phase < 10; ++phase) {
+                game.pace = Pace{speed, static_cast<float>(phase) / 10.0f};
+                game.DrawStroke(shape.corners);
+                game.Wait(0.3s);
+                EXPECT_EQ(game.Shapes(), 1) << shape.name << " at " << speed << ", phase " << phase;
+                EXPECT_LT(glm::distance(OutlineOf(NewestLine(game)).positions().back(), shape.corners.back()), 0.12f)
+                    << shape.name << " at " << speed << ", phase " << phase;
+                game.Get<_LineView>().DisableLine();
+                game.RunFrames(2);
+            }
+        }
+    }
+}
+
+// Only the first segment is tested while drawing: a stroke that runs back over it stops there, and closes short of
+// the crossing. Other crossings are found when the finger lifts.
+TEST(Refusal, OfAStrokeThatCrossesItselfOrCutsBackOverItsStartAtAQuickPaceFromAnyPhase) {
+    const Corners bowTie{{-1.5f, 1}, {-1, 1}, {1, 3}, {1, 1}, {-1, 3}};
+    const Corners overItsStart{{0, 1}, {1.5f, 1}, {1.5f, 2.5f}, {0.4f, 2.5f}, {0.4f, 0.4f}};
+    Game game{Playground()};
+    int cut = 0;
+    int refused = 0;
+    for (const float speed : {0.25f, 0.32f}) {
+        for (int phase = 0; phase < 10; ++phase) {
+            game.pace = Pace{speed, static_cast<float>(phase) / 10.0f};
+            game.DrawStroke(bowTie);
+            game.Wait(0.3s);
+            EXPECT_EQ(game.Shapes(), 0) << "bow tie at " << speed << ", phase " << phase;
+            game.Wait(1s);
+
+            game.DrawStroke(overItsStart);
+            game.Wait(0.3s);
+            if (game.Shapes() == 0) {
+                ++refused;
+                game.Wait(1s);
+                continue;
+            }
+            ++cut;
+            const Vector2 end = OutlineOf(NewestLine(game)).positions().back();
+            EXPECT_GT(end.y, 1.0f) << "over its start at " << speed << ", phase " << phase;
+            EXPECT_NEAR(end.x, 0.4f, 0.01f);
+            game.Get<_LineView>().DisableLine();
+            game.RunFrames(2);
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(refused, 0);
+}
+
 TEST(Refusal, WhenTheStrokeCrossesItself) {
     Game game{Playground()};
     game.DrawStroke({{-1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, -1}});

@@ -33,8 +33,19 @@ TEST_F(Playtest, DrawsClicksAndTakesAPicture) {
                           "shapes":1,"coins":0,"maxLevel":0,"errors":0})"_json);
 }
 
+TEST_F(Playtest, DrawsAStrokeAtAPaceAndLetsGo) {
+    Send("level 2");
+    const auto before = Send("wait 0")["frame"].get<int>();
+    const auto drawn = Send("draw 0.25 0.5 -1 0 1 0 1 1 -1 1");
+    EXPECT_EQ(drawn["ok"], true);
+    // The press; half a frame's way, then 20 frames of 0.25 for the 5 units; the release.
+    EXPECT_EQ(drawn["frame"].get<int>() - before, 23);
+    EXPECT_EQ(Send("wait 1")["shapes"], 1);
+}
+
 TEST_F(Playtest, WhatCannotBeDoneSaysWhyAndTakesNoTime) {
-    for (const char* line : {"", "jump", "wait -1", "wait soon", "press 1", "click resume", "level 3", "shot"}) {
+    for (const char* line : {"", "jump", "wait -1", "wait soon", "press 1", "click resume", "level 3", "shot",
+                             "draw 0.2 0 1 1", "draw 0 0 0 0 1 1", "draw 0.2 1 0 0 1 1", "draw 0.2 0 0 0 1"}) {
         const auto answer = Send(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_NE(answer["why"], "") << line;

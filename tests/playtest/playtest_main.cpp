@@ -25,7 +25,9 @@ int Run(int argc, char** argv) {
     GameOptions options;
     CLI::App program{
         "Plays Inkpaw on a virtual clock: one command a line in, one line of JSON out.\n"
-        "Commands: wait SECONDS, press X Y, move X Y, release, click NAME, back, level N, shot FILE."};
+        "Commands: wait SECONDS, press X Y, move X Y, release, draw SPEED PHASE X Y X Y..., click NAME, back, level "
+        "N,\n"
+        "shot FILE."};
     const auto setScreen = [&](const std::string& text) { options.screen = ParseScreen(text); };
     const auto setNow = [&](const std::string& text) { options.now = ParseNow(text); };
     program.add_option("--data-dir", options.dataDir, "Folder of the save (default: a temporary one)");

@@ -3,6 +3,7 @@
 #include <array>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,8 @@ using Json = nlohmann::ordered_json;
 constexpr std::array kSceneNames{"MainMenu", "GamePlay"};
 constexpr std::array kPlayNames{"LoadOpenMap", "EnableDraw", "Win", "ShowHint", "Replay", "DisableDraw"};
 constexpr double kLongestWait = 24 * 60 * 60;
+/// World units a frame: the screen's height in a frame.
+constexpr float kFastestPace = 10.0f;
 
 template <class T>
 T Take(std::istream& words, const std::string& what) {
@@ -40,6 +43,25 @@ std::string TakeRest(std::istream& words, const std::string& what) {
     return rest;
 }
 
+// The stroke goes through the window's input queue, on whole pixels, as a hand in the window draws it.
+void Draw(Game& game, std::istream& words) {
+    const auto speed = Take<float>(words, "SPEED");
+    const auto phase = Take<float>(words, "PHASE");
+    if (!(speed > 0 && speed <= kFastestPace)) throw std::runtime_error("SPEED is out of range");
+    if (!(phase >= 0 && phase < 1)) throw std::runtime_error("PHASE must be at least 0 and less than 1");
+    std::vector<Vector2> corners;
+    while (!(words >> std::ws).eof()) corners.push_back(TakePoint(words));
+    if (corners.size() < 2) throw std::runtime_error("expected two points or more");
+    game.pace = Pace{speed, phase};
+    try {
+        game.DrawStroke(corners);
+    } catch (...) {
+        game.pace.reset();
+        throw;
+    }
+    game.pace.reset();
+}
+
 void Run(Game& game, const std::string& line) {
     std::istringstream words{line};
     const auto command = Take<std::string>(words, "a command");
@@ -47,6 +69,7 @@ void Run(Game& game, const std::string& line) {
     if (command == "press") return game.Press(TakePoint(words));
     if (command == "move") return game.Move(TakePoint(words));
     if (command == "release") return game.Release();
+    if (command == "draw") return Draw(game, words);
     if (command == "click") return game.Click(Take<std::string>(words, "NAME"));
     if (command == "back") return game.Back();
     if (command == "level") return game.OpenLevel(Take<int>(words, "N"));

@@ -117,7 +117,7 @@ void BuildSceneObject(GameObject& object, _TagInGame tag, const SplineProfile& p
         case _TagInGame::Ground: return BuildGround(object, profile);
         case _TagInGame::BoxMap1: return BuildGiftBox(object);
         case _TagInGame::WoodMap1: return BuildPlank(object);
-        case _TagInGame::Axis: return BuildTurningAxis(object, profile);
+        case _TagInGame::Axis: return BuildTurningAxis(object);
         case _TagInGame::AxisSingle: return BuildHingeAxis(object);
         case _TagInGame::Water: return BuildWater(object);
         case _TagInGame::Duck: return BuildDuck(object);

@@ -17,6 +17,7 @@
 #include "platform/storage/assets.hpp"
 #include "world/floater.hpp"
 #include "world/spline_record.hpp"
+#include "world/theme.hpp"
 #include "world/tiled_strip.hpp"
 
 namespace inkpaw {
@@ -54,6 +55,11 @@ constexpr Color kNoDrawEdgeColor = palette::kCoral.WithAlpha(0.8f);
 struct NoDrawMaterials : Component {
     Material hatch;
     Material edge;
+};
+
+/// Keeps the profile of a turning shape for as long as its spline shape points at it.
+struct TurningShapeLook : Component {
+    SplineProfile profile;
 };
 
 /// Makes the object something that stops a stroke, and over which no line may close.
@@ -223,7 +229,7 @@ void SetZoneLook(GameObject& zone, Vector2 size, bool isForDonut) {
         &zone.assets().GetPicture(isForDonut ? "world/zone_donut" : "world/zone_duck");
 }
 
-void BuildTurningAxis(GameObject& object, const SplineProfile& profile) {
+void BuildTurningAxis(GameObject& object) {
     MakeMarker(object, "Axis", _TagInGame::Axis);
     object.Add<HingeJoint>();
     AddSprite(object, "world/axis", order::kPins);
@@ -232,7 +238,9 @@ void BuildTurningAxis(GameObject& object, const SplineProfile& profile) {
     MakeObstacle(block, "block", _TagInGame::Block);
     AddDampedBody(block, "turningShapeDamping");
     block.Add<PolygonCollider>().SetMaterial(MaterialOf(object, "turningShape"));
-    AddSplineShape(block, profile);
+    auto& look = block.Add<TurningShapeLook>();
+    look.profile = MakeTurningShapeProfile(block.assets());
+    AddSplineShape(block, look.profile);
 }
 
 void BuildHingeAxis(GameObject& object) {

@@ -31,6 +31,10 @@ void BuildPlank(GameObject& object);
 void BuildDuck(GameObject& object);
 void BuildDonut(GameObject& object);
 
+/// How far the bath mark reaches either side of its line. Water that stands closer to the line than this is seen at
+/// it.
+inline constexpr float kBathMarkHalfHeight = 0.06f;
+
 /// 1 by 1.
 void BuildWater(GameObject& object);
 void BuildBathMark(GameObject& object);
@@ -45,8 +49,9 @@ void BuildZone(GameObject& object);
 /// The zone shows the ghost of what it waits for.
 void SetZoneLook(GameObject& zone, Vector2 size, bool isForDonut);
 
-/// A pin whose first child is the turning shape, "block". That shape's points are relative to the pin.
-void BuildTurningAxis(GameObject& object, const SplineProfile& profile);
+/// A pin whose first child is the turning shape, "block". That shape's points are relative to the pin, and it keeps a
+/// look of its own, whatever the level's theme.
+void BuildTurningAxis(GameObject& object);
 void BuildHingeAxis(GameObject& object);
 
 /// Its first child is the picture.

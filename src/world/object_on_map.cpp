@@ -19,7 +19,7 @@ _ObjectOnMap _ObjectOnMap::With(const SplineProfile& profile) {
         .arenaDisDrawable = BuildNoDrawArea,
         .arenaCheckDuck = _ArenaCheckPlayer::Build,
         .Donut = _Donut::Build,
-        .axis = [&profile](GameObject& object) { BuildTurningAxis(object, profile); },
+        .axis = BuildTurningAxis,
         .axisSingle = BuildHingeAxis,
         .catScare = BuildCatScare,
         .boxMilk = _FacadeBoxMilk::Build,

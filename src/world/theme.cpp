@@ -35,6 +35,14 @@ SplineProfile MakeShapeProfile() {
     return {.angleRanges = {{-180.0f, 0.0f, {nullptr, nullptr}}, {0.0f, 180.0f, {nullptr, nullptr}}}};
 }
 
+SplineProfile MakeTurningShapeProfile(Assets& assets) {
+    const Picture* outline = &assets.GetPicture("world/turning_border");
+    SplineProfile profile = MakeShapeProfile();
+    for (auto& range : profile.angleRanges) range.sprites = {outline, outline};
+    profile.fillTexture = &assets.GetPicture("world/turning_fill");
+    return profile;
+}
+
 void ApplyTheme(SplineProfile& profile, const _DataThemeTextureMap& theme) {
     for (std::size_t range = 0; range < kAngleRanges; ++range) {
         auto& sprites = profile.angleRanges.at(range).sprites;

@@ -25,4 +25,8 @@ void RequireTheme(_TypeThemeTexture type);
 SplineProfile MakeShapeProfile();
 void ApplyTheme(SplineProfile& profile, const _DataThemeTextureMap& theme);
 
+/// A shape that turns is something to push, not ground, so it looks the same on every theme: full colour inside an
+/// ink outline on every side.
+SplineProfile MakeTurningShapeProfile(Assets& assets);
+
 }  // namespace inkpaw

@@ -101,7 +101,9 @@ float _WaterController::MassOfEmptyBody() {
 }
 
 Routine _WaterController::WaitConfigWater(float mass, float y) {
-    const float rise = std::min(mass * kRisePerMass, _levelFinish);
+    float rise = std::min(mass * kRisePerMass, _levelFinish);
+    // Water that would stop short of its line by less than the mark shows is at the line for the player, so it fills.
+    if (_levelFinish - rise < kBathMarkHalfHeight) rise = _levelFinish;
     // A rise still under way is built upon, so that the water shows every line that it has counted.
     _risingToY = std::min(std::max(y, _risingToY) + rise, _fullY);
     _tweens->MoveY(*_myTrf, _risingToY, _duration).During(_attempt->scope());

@@ -61,6 +61,50 @@ TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));
 
+TEST(FirstBallLevel, LeavesRoomOnlyForABallAtTheTopOfTheRun) {
+    constexpr int kFirstBall = 27;
+    const Vector2 spot = Shipped(kFirstBall).hint->posLineHint->at(0);
+    for (const Vector2 elsewhere : {Vector2{-0.2f, 2.6f}, {0.5f, 3.3f}, {1.8f, 3.5f}, {-2.2f, 1.2f}, {0.0f, 0.8f}}) {
+        Game game{};
+        game.OpenLevel(kFirstBall);
+        game.DrawLoop(elsewhere, 0.45f);
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 0) << elsewhere.x << ", " << elsewhere.y;
+    }
+    Game game{};
+    game.OpenLevel(kFirstBall);
+    game.DropBall(spot);
+    EXPECT_TRUE(game.Reaches(IsWon, 15s));
+}
+
+std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
+    const Vector2 half = size / 2.0f;
+    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
+}
+
+TEST(LeapingDonut, AWallMayStandAsTallAsTheShelfUnderTheHatchedCorner) {
+    constexpr int kLeapingDonut = 30;
+    Game game{};
+    game.OpenLevel(kLeapingDonut);
+    // Beside the lip, and up to the shelf: the hatching ends at the shelf's corner.
+    game.DrawStroke(Block({0.45f, -2.6f}, {0.5f, 2.9f}));
+    game.Wait(1s);
+    EXPECT_EQ(game.Shapes(), 1);
+    EXPECT_TRUE(game.Reaches(IsWon, 15s));
+}
+
+TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
+    constexpr int kLadle = 18;
+    for (const auto& [first, second] : {std::pair{0.6f, 0.8f}, {0.8f, 0.6f}, {0.6f, 1.1f}, {0.8f, 1.0f}}) {
+        Game game{};
+        game.OpenLevel(kLadle);
+        game.DrawStroke(Block({0.1f, 1.25f}, Vector2{first}));
+        game.Wait(3s);
+        game.DrawStroke(Block({0.3f, 2.2f}, Vector2{second}));
+        EXPECT_TRUE(game.Reaches(IsWon, 15s)) << first << " then " << second;
+    }
+}
+
 /// Closes whatever comes between a win and its popup, then presses Continue.
 void GoOn(Game& game) {
     game.RunUntil([](Game& now) { return !now.Ad().empty() || !now.Popups().empty(); });

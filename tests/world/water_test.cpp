@@ -46,6 +46,18 @@ TEST(Water, ABallRaisesItByHalfItsMass) {
     EXPECT_NEAR(Risen(game), mass / 2.0f, 0.001f);
 }
 
+TEST(Water, WaterThatReachesItsMarkFillsTheBath) {
+    // Two balls stop just short of half a unit, closer to the line than its mark reaches.
+    Game game{PoolThatTakes(0.5f)};
+    game.DropBall({1.0f, 0.0f});
+    game.Wait(3s);
+    ASSERT_FALSE(IsWon(game));
+    game.DropBall({1.0f, 0.0f});
+    EXPECT_TRUE(game.Reaches(IsWon, 4s));
+    game.Wait(1s);
+    EXPECT_NEAR(Risen(game), 0.5f, 0.001f);
+}
+
 TEST(Water, ABallStillCountsWhenAShapeHasBeenDrawnSince) {
     Game game{PoolThatTakes(2.0f)};
     game.DropBall({1.0f, 3.5f});

@@ -1,5 +1,6 @@
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "app/game_scene.hpp"
@@ -48,9 +49,11 @@ TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
     EXPECT_FALSE(WinsByWaiting(idle));
 
     const WinRates rates = WinRates::Measure(level, GetParam());
-    fmt::print("level {}: by hand {}/{}, by luck {}/{}\n", GetParam(), rates.byHand, WinRates::kTriesByHand,
-               rates.byLuck, WinRates::kTriesByLuck);
-    EXPECT_GE(rates.byHand, 8);
+    fmt::print("level {}: by hand {} of {} at {} a frame, by luck {}/{}\n", GetParam(), fmt::join(rates.byHand, ", "),
+               WinRates::kTriesByHand, fmt::join(WinRates::kHandSpeeds, ", "), rates.byLuck, WinRates::kTriesByLuck);
+    for (std::size_t speed = 0; speed < WinRates::kHandSpeeds.size(); ++speed) {
+        EXPECT_GE(rates.byHand.at(speed), 9) << "at " << WinRates::kHandSpeeds.at(speed) << " a frame";
+    }
     EXPECT_LE(rates.byLuck, GetParam() < kFirstPuzzle ? WinRates::kTriesByLuck : WinRates::kTriesByLuck / 4);
 }
 

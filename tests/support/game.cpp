@@ -16,6 +16,7 @@
 #include "drawing/line_facade.hpp"
 #include "drawing/line_registry.hpp"
 #include "platform/base/faults.hpp"
+#include "platform/desktop/input_queue.hpp"
 #include "platform/desktop/local_clients.hpp"
 #include "platform/desktop/screenshots.hpp"
 #include "platform/render/camera.hpp"
@@ -34,6 +35,31 @@ namespace {
 /// World units a frame.
 constexpr float kFingerStep = 0.06f;
 constexpr std::size_t kFixtureCatalogSize = 45;
+/// A mouse or a touch panel reports a motion this often.
+constexpr int kMotionsPerFrame = 4;
+
+/// Corners walked at an even pace.
+class Walk {
+public:
+    explicit Walk(std::vector<Vector2> corners) : _corners(std::move(corners)) {
+        for (std::size_t i = 1; i < _corners.size(); ++i) _length += glm::distance(_corners[i - 1], _corners[i]);
+    }
+
+    float length() const { return _length; }
+
+    Vector2 At(float distance) const {
+        for (std::size_t i = 1; i < _corners.size(); ++i) {
+            const float side = glm::distance(_corners[i - 1], _corners[i]);
+            if (distance <= side && side > 0.0f) return glm::mix(_corners[i - 1], _corners[i], distance / side);
+            distance -= side;
+        }
+        return _corners.back();
+    }
+
+private:
+    std::vector<Vector2> _corners;
+    float _length = 0.0f;
+};
 
 /// Pictures and skeletons never change, so the games of one process share them.
 Assets& SharedAssets() {
@@ -156,6 +182,7 @@ void Game::Back() {
 }
 
 void Game::Trace(std::span<const Vector2> corners) {
+    if (pace) return TraceByHand(corners, false);
     for (const Vector2 corner : corners) {
         const Vector2 from = Get<Camera>().ScreenToWorldPoint(_state->input.pointer);
         const int steps = 1 + static_cast<int>(glm::distance(from, corner) / kFingerStep);
@@ -165,9 +192,43 @@ void Game::Trace(std::span<const Vector2> corners) {
 }
 
 void Game::DrawStroke(const std::vector<Vector2>& corners) {
+    if (pace) return TraceByHand(corners, true);
     Press(corners.at(0));
     Trace(corners);
     Release();
+}
+
+// The hand moves on between frames, and each frame shows the last motion that the window reported before it.
+void Game::TraceByHand(std::span<const Vector2> corners, bool isWholeStroke) {
+    const Camera& camera = Get<Camera>();
+    const auto pixelOf = [&](Vector2 point) {
+        const Vector2 pixel = camera.WorldToScreenPoint(point);
+        return Vector2{std::round(pixel.x), std::round(pixel.y)};
+    };
+    std::vector<Vector2> path{isWholeStroke ? corners.front() : camera.ScreenToWorldPoint(_state->input.pointer)};
+    path.insert(path.end(), corners.begin(), corners.end());
+    const Walk walk{std::move(path)};
+
+    InputQueue window;
+    window.Move(isWholeStroke ? pixelOf(corners.front()) : _state->input.pointer);
+    window.Press();
+    if (isWholeStroke) {
+        Step(window.TakeFrame());
+    } else {
+        window.TakeFrame();  // The press was dealt out before.
+    }
+    const float motionLength = pace->perFrame / kMotionsPerFrame;
+    const int motions = static_cast<int>(std::ceil(walk.length() / motionLength));
+    int motion = 0;
+    for (float frameEnd = (1.0f - pace->phase) * kMotionsPerFrame; motion < motions; frameEnd += kMotionsPerFrame) {
+        for (; motion < motions && static_cast<float>(motion + 1) <= frameEnd; ++motion) {
+            window.Move(pixelOf(walk.At(std::min(static_cast<float>(motion + 1) * motionLength, walk.length()))));
+        }
+        Step(window.TakeFrame());
+    }
+    if (!isWholeStroke) return;
+    window.Release();
+    Step(window.TakeFrame());
 }
 
 void Game::DrawLoop(Vector2 centre, float radius) {

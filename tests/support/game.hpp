@@ -43,6 +43,14 @@ struct GameOptions {
     std::function<void(Container&)> bindClients{};
 };
 
+/// How a hand moves while it draws.
+struct Pace {
+    /// World units a frame.
+    float perFrame = 0.06f;
+    /// How far into a frame the hand sets off, from 0 up to 1. It decides where along the stroke the frames fall.
+    float phase = 0.0f;
+};
+
 /// The real game on a virtual clock, played through the real pointer path. Points are in world units.
 /// What cannot be done throws `std::runtime_error`, and so does an exception that escapes one of the game's callbacks.
 class Game {
@@ -57,6 +65,9 @@ public:
     bool toleratesErrors = false;
     /// Runs after every frame, whichever call ran it.
     std::function<void()> afterFrame;
+    /// Without it a stroke steps 0.06 a frame from corner to corner, landing on each. With it the hand keeps this
+    /// pace through the corners, and the window's input queue deals its motions out, several a frame, on whole pixels.
+    std::optional<Pace> pace;
 
     void RunFrames(int frames);
     void Wait(Duration time);
@@ -118,6 +129,8 @@ public:
     const std::filesystem::path& dataDir() const;
 
 private:
+    void TraceByHand(std::span<const Vector2> corners, bool isPressing);
+
     struct State;
     std::unique_ptr<State> _state;
 };

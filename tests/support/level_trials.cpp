@@ -15,6 +15,7 @@ constexpr float kMostTurn = 5.0f;
 constexpr float kMostResize = 0.05f;
 constexpr int kMostWobbles = 2;
 constexpr float kWobble = 0.04f;
+constexpr float kMostPaceChange = 0.1f;
 constexpr Rect kPlayArea{{-2.8f, -4.5f}, {2.8f, 3.8f}};
 
 void BuyHint(Game& game) {
@@ -72,9 +73,11 @@ bool WinsByHints(Game& game) {
     return IsWon(game);
 }
 
-bool WinsByHand(Game& game, const _DataLineHint& hint, Random& random) {
+bool WinsByHand(Game& game, const _DataLineHint& hint, float perFrame, Random& random) {
     for (std::size_t i = 0; i < hint.dataListLineHints->size(); ++i) {
         if (i > 0 && game.Reaches(IsWon, kBetweenShapes * random.Range(0.9f, 1.1f))) return true;
+        game.pace =
+            Pace{perFrame * random.Range(1.0f - kMostPaceChange, 1.0f + kMostPaceChange), random.Range(0.0f, 1.0f)};
         if (hint.typeLineHint->at(i) == _TypeLineHint::Circle) {
             game.DropBall(hint.posLineHint->at(i) + RandomOffset(random, kUnsteadiness));
         } else {
@@ -101,9 +104,11 @@ WinRates WinRates::Measure(const TestLevel& level, int index) {
     const TestLevel unaided{level.map};
     Random random{static_cast<std::uint64_t>(index)};
     WinRates rates;
-    for (int i = 0; i < kTriesByHand; ++i) {
-        Game game{unaided, index};
-        rates.byHand += WinsByHand(game, level.hint.value(), random);
+    for (std::size_t speed = 0; speed < kHandSpeeds.size(); ++speed) {
+        for (int i = 0; i < kTriesByHand; ++i) {
+            Game game{unaided, index};
+            rates.byHand.at(speed) += WinsByHand(game, level.hint.value(), kHandSpeeds.at(speed), random);
+        }
     }
     for (int i = 0; i < kTriesByLuck; ++i) {
         Game game{unaided, index};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/base/random.hpp"
 #include "support/game.hpp"
 
@@ -10,18 +12,22 @@ namespace inkpaw {
 /// Gets the hint, with a video where it is not free, and traces each shape when the hand asks for it.
 bool WinsByHints(Game& game);
 /// Draws the hint's shapes as ordinary strokes, about 3 s apart, each as a person would copy it: shifted by up to
-/// 0.05 units, turned by up to 5 degrees, 5% larger or smaller, with one or two corners up to 0.04 units out.
-bool WinsByHand(Game& game, const _DataLineHint& hint, Random& random);
+/// 0.05 units, turned by up to 5 degrees, 5% larger or smaller, with one or two corners up to 0.04 units out. Each
+/// stroke moves within a tenth of `perFrame` world units a frame, and sets off at a random moment of a frame.
+bool WinsByHand(Game& game, const _DataLineHint& hint, float perFrame, Random& random);
 bool WinsByWaiting(Game& game);
 /// Draws one loop of a random size at a random place.
 bool WinsByLuck(Game& game, Random& random);
 
 /// How often a level is won by hand, and by luck.
 struct WinRates {
+    /// World units a frame: a slow hand, an ordinary one, and a swipe across the screen in half a second.
+    static constexpr std::array kHandSpeeds{0.06f, 0.15f, 0.25f};
+    /// At each speed.
     static constexpr int kTriesByHand = 10;
     static constexpr int kTriesByLuck = 40;
 
-    int byHand = 0;
+    std::array<int, kHandSpeeds.size()> byHand{};
     int byLuck = 0;
 
     /// Each try is a new game, in which `level` has this index.

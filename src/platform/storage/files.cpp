@@ -151,12 +151,6 @@ std::optional<OpenFile> OpenRegularFile(const fs::path& path, std::size_t limit)
     return file;
 }
 
-OpenFile OpenFileThere(const fs::path& path, std::size_t limit) {
-    std::optional<OpenFile> file = OpenRegularFile(path, limit);
-    if (!file) Fail("read", path, ENOENT);
-    return std::move(*file);
-}
-
 /// Where a link in the place of the file leads, which a rename replaces rather than follows; nothing when there is
 /// none.
 std::optional<fs::path> LinkTarget(const fs::path& path) {
@@ -168,12 +162,6 @@ std::optional<fs::path> LinkTarget(const fs::path& path) {
 
 }  // namespace
 
-Bytes ReadFile(const fs::path& path, std::size_t limit) {
-    Bytes bytes = ReadAll(OpenFileThere(path, limit), path, limit);
-    if (bytes.size() > limit) throw TooLarge(path, limit);
-    return bytes;
-}
-
 std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
     const std::optional<OpenFile> file = OpenRegularFile(path, limit);
     if (!file) return std::nullopt;
@@ -183,8 +171,14 @@ std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
     return bytes;
 }
 
+Bytes ReadFile(const fs::path& path, std::size_t limit) {
+    std::optional<Bytes> bytes = ReadRegularFile(path, limit);
+    if (!bytes) Fail("read", path, ENOENT);
+    return std::move(*bytes);
+}
+
 void CheckRegularFile(const fs::path& path, std::size_t limit) {
-    OpenFileThere(path, limit);
+    if (!OpenRegularFile(path, limit)) Fail("read", path, ENOENT);
 }
 
 void WriteFileAtomically(const fs::path& path, ByteView bytes) {

@@ -8,7 +8,8 @@
 
 namespace inkpaw {
 
-/// No place, size or scale of a level lies farther from the middle than this, in world units.
+/// No place, size or scale of a level lies farther from the middle than this, in world units: far beyond any level,
+/// and well within what the physics can take. Scene files are held to it too.
 inline constexpr float kLargestLevelNumber = 10'000.0f;
 
 /// The first number of the record that no level holds, by its field: one that is not finite, or farther out than

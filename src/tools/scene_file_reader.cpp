@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "data/record_numbers.hpp"
 #include "platform/storage/files.hpp"
 #include "tools/choices.hpp"
 #include "tools/scene_file.hpp"
@@ -16,8 +17,6 @@ namespace {
 
 using nlohmann::json;
 
-/// Far beyond any level, and well within what the physics can take.
-constexpr double kLargestNumber = 10'000.0;
 constexpr std::size_t kFewestCorners = 3;
 
 /// A value of the file that knows its own place in it, for the errors.
@@ -79,7 +78,7 @@ public:
 
     float AsFloat() const {
         if (!_value.is_number()) Fail("must be a number");
-        if (std::abs(_value.get<double>()) > kLargestNumber) Fail("is too large");
+        if (std::abs(_value.get<double>()) > kLargestLevelNumber) Fail("is too large");
         return Rounded(_value.get<float>());
     }
 

@@ -51,22 +51,6 @@ std::optional<std::string> WhyNot(bool isSound, std::string why) {
     return isSound ? std::nullopt : std::optional{std::move(why)};
 }
 
-/// What the main character's set-up needs.
-std::optional<std::string> WhyNoCharacter(const _DataMap& level) {
-    switch (level.typeMainCharacter) {
-        case _TypeMainCharacter::Cat:
-            if (!level.dataCatOnMap) return "the cat level has no cat";
-            return WhyNot(level.dataCatOnMap->infoCat.has_value(), "the cat has no place");
-        case _TypeMainCharacter::BullDog:
-            if (!level.dataBullDogOnMap) return "the bull-dog level has no bull dog";
-            return WhyNot(level.dataBullDogOnMap->infoBullDog.has_value(), "the bull dog has no place");
-        case _TypeMainCharacter::ThirstyDog:
-            if (!level.dataThirstyDogOnMap) return "the thirsty-dog level has no thirsty dog";
-            return WhyNot(level.dataThirstyDogOnMap->infoThirstyDog.has_value(), "the thirsty dog has no place");
-    }
-    return fmt::format("the main character {} is unknown", static_cast<int>(level.typeMainCharacter));
-}
-
 bool IsKnown(_TypeCat kind) {
     switch (kind) {
         case _TypeCat::OpenGift:
@@ -81,12 +65,28 @@ bool IsKnown(_TypeCat kind) {
     return false;
 }
 
+/// What the main character's set-up needs.
+std::optional<std::string> WhyNoCharacter(const _DataMap& level) {
+    switch (level.typeMainCharacter) {
+        case _TypeMainCharacter::Cat:
+            if (!level.dataCatOnMap) return "the cat level has no cat";
+            if (!level.dataCatOnMap->infoCat) return "the cat has no place";
+            if (IsKnown(level.dataCatOnMap->typeCat)) return std::nullopt;
+            return fmt::format("dataCatOnMap.typeCat {} is no kind of cat",
+                               static_cast<int>(level.dataCatOnMap->typeCat));
+        case _TypeMainCharacter::BullDog:
+            if (!level.dataBullDogOnMap) return "the bull-dog level has no bull dog";
+            return WhyNot(level.dataBullDogOnMap->infoBullDog.has_value(), "the bull dog has no place");
+        case _TypeMainCharacter::ThirstyDog:
+            if (!level.dataThirstyDogOnMap) return "the thirsty-dog level has no thirsty dog";
+            return WhyNot(level.dataThirstyDogOnMap->infoThirstyDog.has_value(), "the thirsty dog has no place");
+    }
+    return fmt::format("the main character {} is unknown", static_cast<int>(level.typeMainCharacter));
+}
+
 std::optional<std::string> WhyUnplayable(const _DataMap& level) {
     if (auto why = WhyTooLarge(level)) return why;
     if (auto why = WhyNoCharacter(level)) return why;
-    if (level.typeMainCharacter == _TypeMainCharacter::Cat && !IsKnown(level.dataCatOnMap->typeCat)) {
-        return fmt::format("dataCatOnMap.typeCat {} is no kind of cat", static_cast<int>(level.dataCatOnMap->typeCat));
-    }
     if (auto why = WhyOutOfReach(level)) return why;
     if (level.typeThemeTexture >= _TypeThemeTexture::Null) {
         return fmt::format("the theme {} is unknown", static_cast<int>(level.typeThemeTexture));

@@ -18,7 +18,6 @@
 #include "support/levels.hpp"
 
 namespace inkpaw {
-
 namespace {
 
 constexpr std::size_t kMovesReported = 30;

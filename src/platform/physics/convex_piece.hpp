@@ -13,8 +13,8 @@ namespace inkpaw {
 bool IsSound(float value);
 bool IsSound(Vector2 point);
 
-/// A convex part of a collider, in its body's space. Its makers give nothing for a shape that the physics
-/// engine would abort on.
+/// A convex part of a collider, in its body's space. Its makers give nothing for a shape too small, too thin or too
+/// far out to simulate: one with a point beyond the sound range, welded corners, too many corners or too little area.
 class ConvexPiece {
 public:
     static constexpr std::size_t kMaxCorners = 8;

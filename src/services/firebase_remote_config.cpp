@@ -100,6 +100,11 @@ std::optional<_DataConfigShowInterInteraction> ParseRecord(std::string_view text
                         ReadMember(json, "int_start_timer", record.int_start_timer) &&
                         ReadMember(json, "int_inactive_time", record.int_inactive_time);
     if (!isRead) return std::nullopt;
+    // A watcher that is on needs its idle time: left out, it would be none at all.
+    if (record.bool_enable && record.int_inactive_time < LeastMeant("int_inactive_time")) {
+        SayNotUsed("int_inactive_time", "is missing", "the fallback record");
+        return std::nullopt;
+    }
     return record;
 }
 

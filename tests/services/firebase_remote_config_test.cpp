@@ -75,6 +75,8 @@ TEST_F(RemoteConfig, AValueThatCannotBeMeantIsAFailedReadOfThatValueInOneLineTha
          {},
          fallback},
         {"int_inactive_time", R"({"bool_enable":true, "int_start_timer":60, "int_inactive_time":-5})", {}, fallback},
+        // Left out, the idle time would be none at all.
+        {"int_inactive_time", R"({"bool_enable":true, "int_start_timer":60})", {}, fallback},
         {"int_start_timer",
          R"({"bool_enable":"true", "int_start_timer":"-86400", "int_inactive_time":"30"})",
          {},

@@ -231,6 +231,24 @@ TEST(WriteFileAtomically, OnlyAFolderThatCannotBeSyncedForWantOfSupportIsNoFailu
     }
 }
 
+TEST(ReadRegularFile, ReadsPastTheSizeThatAFileGivesButNeverPastItsLimit) {
+    // The kernel makes these as they are read, and gives each the size 0.
+    const fs::path smaps = "/proc/self/smaps";
+    const fs::path pagemap = "/proc/self/pagemap";
+    ASSERT_EQ(fs::file_size(smaps), 0);
+    constexpr std::size_t kLimit = std::size_t{16} << 20;
+
+    const std::optional<Bytes> read = ReadRegularFile(smaps, kLimit);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(std::string(read->begin(), read->end()), HasSubstr("Size:"));
+    EXPECT_THAT([&] { ReadRegularFile(smaps, 100); },
+                ThrowsMessage<NotAFileError>(HasSubstr(smaps.string() + " is larger than the 100 bytes")));
+    // Entries for the whole of the address space: hundreds of gigabytes.
+    const Outcome outcome = RunGuarded([&] { ReadRegularFile(pagemap, kLimit); });
+    EXPECT_EQ(outcome.kind, Outcome::Threw);
+    EXPECT_THAT(outcome.message, HasSubstr(pagemap.string() + " is larger than"));
+}
+
 TEST(AppendToFile, AddsWithinItsLimitAndRefusesWhatIsNoFileUnwritten) {
     const TempDir dir;
     const fs::path file = dir.path() / "events.jsonl";

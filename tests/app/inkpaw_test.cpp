@@ -119,14 +119,22 @@ TEST(StartUp, AFaultGivesOneClearLineAndANonZeroStatus) {
         fs::path program;
         std::string options;
         std::string named;
+        std::string environment = "";
     };
+    // Started from the test's folder. A game that starts in spite of the fault would run until it is stopped.
+    const std::string started = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60";
     const Case cases[] = {{Program(), "--screen big", "--screen"},
                           {Program(), "--speed 2", "--speed"},
                           {Program(), "--data-dir /dev/null/saves", "/dev/null/saves"},
-                          {withoutAssets, "", "settings.json"}};
+                          {withoutAssets, "", "settings.json"},
+                          {Program(), "", "HOME", "HOME= XDG_DATA_HOME= " + started},
+                          {Program(), "", "HOME", "HOME=home XDG_DATA_HOME=data " + started}};
     for (const Case& fault : cases) {
-        EXPECT_EQ(Process{fmt::format("'{}' {} 2>'{}'", fault.program.string(), fault.options, errors.string())}.Wait(),
-                  1);
+        EXPECT_EQ(Process{fmt::format("env -C '{}' {} '{}' {} 2>'{}'", folder.path().string(), fault.environment,
+                                      fault.program.string(), fault.options, errors.string())}
+                      .Wait(),
+                  1)
+            << fault.named;
         const std::string said = TextOf(errors);
         EXPECT_THAT(said, testing::HasSubstr(fault.named));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
@@ -164,6 +172,9 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
     const fs::path hint = assets / "Resources/fileHintMap/3.bytes";
     const std::string settings = TextOf(assets / "settings.json");
     const std::string levelBytes = TextOf(level);
+    const std::string levelCatalog = TextOf(assets / "level-catalog.json");
+    const std::string hintCatalog = TextOf(assets / "hint-catalog.json");
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
 
     struct Damage {
         std::function<void()> make;
@@ -183,6 +194,22 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
          "settings.json: /shop/hats/3/numPriceSkin must be a whole number of at least 0"},
         {[&] { EditSettings(assets, [](auto& json) { json["lines"]["fillCount"] = 2'000'000'000; }); },
          "settings.json: /lines/fillCount must be a whole number from 12 to 256"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["drawing"]["distanceDrawPoint"] = 1e39; }); },
+         "settings.json: /lines/drawing/distanceDrawPoint must be a number that a float holds"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["endDraw"]["timeCheckCollision"] = 1e39; }); },
+         "settings.json: /lines/endDraw/timeCheckCollision must be a number that a float holds"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["maxSizeListLineFacade"] = 256; }); },
+         "settings.json: /lines/maxSizeListLineFacade must be a whole number from 0 to 255"},
+        {[&] { EditSettings(assets, [](auto& json) { json["shop"]["hats"].push_back(json["shop"]["hats"][15]); }); },
+         "settings.json: /shop/hats must be a list of at most 16"},
+        {[&] {
+             std::ofstream{assets / "settings.json"} << R"({"deep": )" << nested(30'000) << ", " << settings.substr(1);
+         },
+         "settings.json: it nests deeper than 32 levels"},
+        {[&] { std::ofstream{assets / "level-catalog.json"} << nested(60'000); },
+         "level-catalog.json: it nests deeper than 32 levels"},
+        {[&] { std::ofstream{assets / "hint-catalog.json"} << nested(60'000); },
+         "hint-catalog.json: it nests deeper than 32 levels"},
         {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->typeCat = static_cast<_TypeCat>(3); }); },
          "fileMapFixing/7.bytes: dataCatOnMap.typeCat 3 is no kind of cat"},
         {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->infoCat->pos.x = std::nanf(""); }); },
@@ -215,6 +242,8 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
         std::ofstream{assets / "settings.json"} << settings;
         std::ofstream{level} << levelBytes;
         std::ofstream{hint} << hintBytes;
+        std::ofstream{assets / "level-catalog.json"} << levelCatalog;
+        std::ofstream{assets / "hint-catalog.json"} << hintCatalog;
     }
 }
 

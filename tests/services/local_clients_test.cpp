@@ -4,9 +4,11 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/clients/first_ad_network.hpp"
 #include "platform/clients/remote_config_client.hpp"
@@ -66,17 +68,41 @@ TEST(LocalFirstAdNetwork, RaisesItsEventsFromAnotherThread) {
     EXPECT_NE(thread.get(), std::this_thread::get_id());
 }
 
+/// The numbers of the "long" events in a log, in their order.
+std::vector<int> LongEventsIn(const std::filesystem::path& file) {
+    std::vector<int> numbers;
+    std::istringstream lines{TextOf(file)};
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "long") numbers.push_back(event["parameters"]["number"].get<int>());
+    }
+    return numbers;
+}
+
 TEST(LocalEventLog, StaysWithinItsCapAndKeepsTheLatestEvent) {
     const TempDir data;
     const Desktop desktop{data};
-    const AnalyticsParameter filler{"filler", std::string(LocalEventLog::kMaxBytes / 10, 'x')};
-    for (int i = 0; i < 35; ++i) desktop.Get<AnalyticsClient>().LogEvent("long", {&filler, 1});
+    constexpr int kEvents = 35;
+    for (int i = 0; i < kEvents; ++i) {
+        const AnalyticsParameter parameters[] = {{"filler", std::string(LocalEventLog::kMaxBytes / 10, 'x')},
+                                                 {"number", std::int64_t{i}}};
+        desktop.Get<AnalyticsClient>().LogEvent("long", parameters);
+    }
     desktop.Get<AnalyticsClient>().LogEvent("latest", {});
 
     for (const auto& file : std::filesystem::directory_iterator{data.path()}) {
         EXPECT_LE(file.file_size(), LocalEventLog::kMaxBytes) << file;
     }
     EXPECT_THAT(TextOf(data.path() / "events.jsonl"), testing::EndsWith("\"event\":\"latest\"}\n"));
+    // Rolled over as each filled up, the two files hold the latest events that fit, one after another.
+    const std::vector<int> older = LongEventsIn(data.path() / "events.old.jsonl");
+    const std::vector<int> newer = LongEventsIn(data.path() / "events.jsonl");
+    ASSERT_THAT(older, testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(newer, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(newer.back(), kEvents - 1);
+    EXPECT_EQ(older.back() + 1, newer.front());
+    EXPECT_EQ(older.back() - older.front() + 1, std::ssize(older));
+    EXPECT_EQ(newer.back() - newer.front() + 1, std::ssize(newer));
 }
 
 TEST(LocalEventLog, WhatIsNoFileAtTheLogIsNamedOnceAndNeverWrittenThroughNorWaitedOn) {
@@ -138,6 +164,36 @@ TEST(LocalRemoteConfig, ADamagedFileIsNamedInOneLineAndTheShippedValuesAreUsed) 
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         std::filesystem::remove_all(own);
     }
+}
+
+TEST(LocalRemoteConfig, AFileNestedTooDeeplyIsNamedInOneLineAndTheShippedValuesAreUsed) {
+    const TempDir data;
+    const std::filesystem::path own = data.path() / "remote-config.json";
+    std::ofstream{own} << R"({"config_time_show_inter": "9", "deep": )" << std::string(30'000, '[')
+                       << std::string(30'000, ']') << "}";
+    ASSERT_LT(std::filesystem::file_size(own), LocalRemoteConfig::kMaxBytes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StartLevelInANewRun(data), "5");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr(own.string() + " is not used (it nests deeper than 32 levels)"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(LocalRemoteConfig, WhatAFetchActivatesIsReadBackByTheNextStart) {
+    // Nested values are held as text, which grows by its escapes when written again as a value.
+    nlohmann::json nested;
+    for (int i = 0; i < 2'200; ++i) nested[std::to_string(i)] = {{"a", "b"}, {"c", "d"}};
+    const std::string text = nlohmann::json{{"config_time_show_inter", "9"}, {"nested", nested}}.dump();
+    ASSERT_GT(text.size(), LocalRemoteConfig::kMaxBytes * 3 / 4);
+    const TempDir data;
+    std::ofstream{data.path() / "remote-config.json"} << text;
+    EXPECT_EQ(StartLevelInANewRun(data), "9");
+
+    std::filesystem::remove(data.path() / "remote-config.json");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StartLevelInANewRun(data, false), "9");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_LE(std::filesystem::file_size(data.path() / "remote-config.activated.json"), LocalRemoteConfig::kMaxBytes);
 }
 
 TEST(LocalRemoteConfig, WhatIsNoFileInTheDataFolderIsNamedAndNeverWaitedOnNorReadWithoutEnd) {

@@ -133,6 +133,18 @@ TEST(FirstBallLevel, TakesShapesOnlyInTheRoundWindowAndOnlyRoundOnesRollAllTheWa
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
 }
 
+TEST(DuckUnderACup, ASlabAsWideAsThePondsMouthPressesTheDuckDownButItSlipsAwayBelow) {
+    constexpr int kDuckUnderACup = 29;
+    for (const Vector2 size : {Vector2{1.9f, 0.5f}, {1.6f, 1.6f}, {0.9f, 0.9f}}) {
+        Game game{};
+        game.OpenLevel(kDuckUnderACup);
+        game.DrawStroke(Block({0.0f, 0.5f}, size));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a slab of " << size.x << " by " << size.y;
+    }
+}
+
 TEST(LeapingDonut, AWallMayStandAsTallAsTheShelfUnderTheHatchedCorner) {
     constexpr int kLeapingDonut = 30;
     Game game{};

@@ -156,6 +156,25 @@ TEST(LeapingDonut, FliesOverAWallAsTallAsAPoleButNotOverOneThatReachesTheShelf) 
     }
 }
 
+TEST(Ferry, AWheelDrawnOverTheChimneyIsFetchedAsTheHeldBallIs) {
+    constexpr int kFerry = 33;
+    const _DataLineHint hint = Shipped(kFerry).hint.value();
+    const Vector2 chimney = hint.posLineHint->at(1);
+    for (const float perFrame : WinRates::kHandSpeeds) {
+        for (const float radius : {0.3f, 0.34f}) {
+            Game game{};
+            game.OpenLevel(kFerry);
+            game.pace = Pace{perFrame, 0.5f};
+            game.DrawStroke(hint.dataListLineHints->at(0));
+            game.Wait(3s);
+            game.DrawLoop(chimney - Vector2{0.0f, 0.1f}, radius);
+            game.Wait(3s);
+            game.DrawStroke(hint.dataListLineHints->at(2));
+            EXPECT_TRUE(game.Reaches(IsWon, 15s)) << "a wheel of " << radius << " at " << perFrame << " a frame";
+        }
+    }
+}
+
 TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
     constexpr int kLadle = 18;
     for (const auto& [first, second] : {std::pair{0.6f, 0.8f}, {0.8f, 0.6f}, {0.6f, 1.1f}, {0.8f, 1.0f}}) {

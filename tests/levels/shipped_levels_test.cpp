@@ -133,6 +133,43 @@ TEST(FirstBallLevel, TakesShapesOnlyInTheRoundWindowAndOnlyRoundOnesRollAllTheWa
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
 }
 
+TEST(DuckUnderACup, ASlabAsWideAsThePondsMouthPressesTheDuckDownButItSlipsAwayBelow) {
+    constexpr int kDuckUnderACup = 29;
+    for (const Vector2 size : {Vector2{1.9f, 0.5f}, {1.6f, 1.6f}, {0.9f, 0.9f}}) {
+        Game game{};
+        game.OpenLevel(kDuckUnderACup);
+        game.DrawStroke(Block({0.0f, 0.5f}, size));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a slab of " << size.x << " by " << size.y;
+    }
+}
+
+TEST(KickerAtTheWall, NoPoleTopplesOverTheWallAndTheBallOrADrawnWheelJumpsItOnlyOffTheKicker) {
+    constexpr int kKicker = 34;
+    const TestLevel level = Shipped(kKicker);
+    const Vector2 ballSpot = level.hint->posLineHint->at(1);
+    for (const Vector2 spot : {Vector2{0.0f, 3.0f}, {0.4f, 0.5f}, {0.6f, -2.1f}}) {
+        Game game{};
+        game.OpenLevel(kKicker);
+        game.DrawStroke(Block(spot, {0.3f, 1.6f}));
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a pole at " << spot.x << ", " << spot.y;
+    }
+    {
+        Game game{};
+        game.OpenLevel(kKicker);
+        game.DropBall(ballSpot);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a ball without the kicker";
+    }
+    // What a player who does not know the ball draws at the top of the slide.
+    Game game{};
+    game.OpenLevel(kKicker);
+    game.DrawStroke(level.hint->dataListLineHints->at(0));
+    game.Wait(3s);
+    game.DrawLoop({-1.5f, 3.0f}, 0.4f);
+    EXPECT_TRUE(game.Reaches(IsWon, 15s));
+}
+
 TEST(LeapingDonut, FliesOverAWallAsTallAsAPoleButNotOverOneThatReachesTheShelf) {
     constexpr int kLeapingDonut = 30;
     constexpr float kFloor = -4.12f;

@@ -9,6 +9,7 @@
 #include "core/game_controller.hpp"
 #include "core/game_settings_installer.hpp"
 #include "core/my_object_pool.hpp"
+#include "core/shipped_settings.hpp"
 #include "core/ui_load_scene.hpp"
 #include "data/data_previos_build_game.hpp"
 #include "data/set_default_data_skin.hpp"
@@ -166,6 +167,7 @@ GameSetup GameSetup::Shipped(const Assets& assets) {
 }
 
 Container& AssembleGame(Engine& engine, const GameSetup& setup) {
+    CheckShippedSettings(engine.scene().assets().settings());
     NameApplication(engine.services().Resolve<Application>(), engine.scene().assets().settings()["application"]);
     _SetupMessagePackAOT::InitializeResolver();
     Container& container = SceneComposer{engine, setup}.Compose();

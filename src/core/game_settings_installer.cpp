@@ -1,7 +1,5 @@
 #include "core/game_settings_installer.hpp"
 
-#include <limits>
-
 #include "core/line_disbale_signal.hpp"
 #include "drawing/line_facade.hpp"
 #include "platform/inject/signal_bus.hpp"
@@ -23,9 +21,7 @@ _GameSettingsInstaller::LineFacadeSettings ReadLineSettings(const Config& lines)
 }
 
 _GameInstaller::Settings ReadInstallerSettings(Assets& assets) {
-    return {_LineFacade::Build,
-            static_cast<std::uint8_t>(
-                assets.settings()["lines"]["maxSizeListLineFacade"].AsInt(0, std::numeric_limits<std::uint8_t>::max())),
+    return {_LineFacade::Build, static_cast<std::uint8_t>(assets.settings()["lines"]["maxSizeListLineFacade"].AsInt()),
             std::make_shared<const _DataSoundInGame>(_DataSoundInGame::Read(assets)),
             std::make_shared<const _DataMusicInGame>(_DataMusicInGame::Read(assets)), _FacadeBoxMilk::Build};
 }

@@ -4,6 +4,7 @@
 
 #include "data/record_file.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/json_text.hpp"
 
 namespace inkpaw {
 namespace {
@@ -38,7 +39,7 @@ std::vector<File> ReadCatalog(const fs::path& assetsDir, const char* name) {
     const Bytes text = ReadFile(assetsDir / name, kMaxCatalogBytes);
     try {
         std::vector<File> files;
-        for (const auto& group : json::parse(text).get<std::vector<json::array_t>>()) {
+        for (const auto& group : ParseJson(text).get<std::vector<json::array_t>>()) {
             if (group.empty() || group.size() > kFilesPerGroup || files.size() % kFilesPerGroup != 0) {
                 throw std::runtime_error("every group must hold ten files, and the last one to ten");
             }

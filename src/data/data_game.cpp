@@ -43,18 +43,15 @@ void _DataGame::InitData() {
     _DayGame{_arrDateGame, _application->Now()};
 
     _store->SaveTogether([this] {
-        SetDefaultDataSkinCat();
         CreateMissingKeys();
+        MendStoredValues();
+        SetDefaultDataSkinCat();
+        MirrorStoredValues();
         CountLaunch();
     });
 }
 
 void _DataGame::SetDefaultDataSkinCat() {
-    _store->SaveDefault(kKeyBackupDataSkin, false);
-    _store->SaveDefault(Key::keyDataSkinCat, Bytes{});
-    // Without a copy, what can be read of the record is kept.
-    _store->Mend<Bytes>(Key::keyDataSkinCat, IsWholeSkinRecord, std::identity{});
-
     const auto stored = _store->Load<Bytes>(Key::keyDataSkinCat);
     _DataSkinTypeBuy record = SalvageSkinRecord(stored);
     if (!_store->Load<bool>(kKeyBackupDataSkin)) EnlargeOlderSkinRecord(record);
@@ -64,6 +61,8 @@ void _DataGame::SetDefaultDataSkinCat() {
 }
 
 void _DataGame::CreateMissingKeys() {
+    _store->SaveDefault(kKeyBackupDataSkin, false);
+    _store->SaveDefault(Key::keyDataSkinCat, Bytes{});
     _store->SaveDefault(Key::keyMaxMapPlayer, 0);
     _store->SaveDefault(Key::keyNumCoin, 0);
     _store->SaveDefault(Key::keyDataSkin, Bytes(kSkinCategories));
@@ -77,6 +76,12 @@ void _DataGame::CreateMissingKeys() {
     _store->SaveDefault(Key::keyViewAllAds, 0);
     _store->SaveDefault(Key::keyListMapOpenByVideo, std::vector<int>{});
     _store->SaveDefault(Key::keyListMapWinByOpenVideo, std::vector<int>{});
+}
+
+// The highest level waits for the level count, in `CheckMaxMapPlayer`.
+void _DataGame::MendStoredValues() {
+    // Without a copy, what can be read of the skin record is kept.
+    _store->Mend<Bytes>(Key::keyDataSkinCat, IsWholeSkinRecord, std::identity{});
     _store->Mend<int>(
         Key::keyNumCoin, [](int coins) { return coins >= 0; }, [](int) { return 0; });
     _store->Mend<Bytes>(
@@ -85,7 +90,9 @@ void _DataGame::CreateMissingKeys() {
             inUse.resize(kSkinCategories);
             return inUse;
         });
+}
 
+void _DataGame::MirrorStoredValues() {
     MirrorCoins(_store->Load<int>(Key::keyNumCoin));
     _store->SetUnlessSaved(_dataSelectMapByVideo->listMapOpenByVideo,
                            _store->Load<std::vector<int>>(Key::keyListMapOpenByVideo));

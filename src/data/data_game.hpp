@@ -31,7 +31,8 @@ public:
     /// True throughout the second launch of a day.
     bool isOpenPopupWelcomeBack() const { return _isOpenPopupWelcomeBack; }
 
-    /// Once `numMapInGame` is known: a stored highest level outside the levels is damage, and mended.
+    /// Once `numMapInGame` is known: a stored highest level outside the levels is damage, and mended. The other stored
+    /// values are mended by `InitData`.
     void CheckMaxMapPlayer();
     /// The highest level that the player may open. It equals the level count once the last level is won.
     int maxMapPlayer() const;
@@ -82,6 +83,9 @@ public:
 private:
     void SetDefaultDataSkinCat();
     void CreateMissingKeys();
+    /// Every stored value that the game never writes is put right here, but for the highest level.
+    void MendStoredValues();
+    void MirrorStoredValues();
     void CountLaunch();
     /// Memory follows the store, and goes back with it when a write fails.
     void MirrorCoins(int coins);

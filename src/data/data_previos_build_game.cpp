@@ -8,8 +8,8 @@ namespace inkpaw {
 
 _DataPreviosBuildGame::_DataPreviosBuildGame(const Config& settings)
     : _linkFeedback(settings["linkFeedback"].AsString()),
-      _numCoinWin(settings["numCoinWin"].AsInt(0)),
-      _numCoinWatchVideoWin(settings["numCoinWatchVideoWin"].AsInt(0)) {}
+      _numCoinWin(settings["numCoinWin"].AsInt()),
+      _numCoinWatchVideoWin(settings["numCoinWatchVideoWin"].AsInt()) {}
 
 void _DataPreviosBuildGame::Inject(Container& container) {
     container.Fill(_application, _dataGame);

@@ -13,12 +13,10 @@ namespace {
 
 constexpr std::array kSkinTypes{_TypeSkin::Hats, _TypeSkin::Clothes, _TypeSkin::Themes, _TypeSkin::Traces};
 
-std::vector<_DataElementSkin> ReadItems(Assets& assets, std::string_view category, _TypeSkin type) {
+std::vector<_DataElementSkin> ReadItems(Assets& assets, std::string_view category) {
     std::vector<_DataElementSkin> items;
-    const std::size_t most = kSkinRecordItems.at(static_cast<std::size_t>(type));
-    for (const Config& item : assets.settings()["shop"][category].Items(most)) {
-        // A negative price would pay the player for buying.
-        items.push_back({&assets.GetPicture(item["spriteSkin"].AsString()), item["numPriceSkin"].AsInt(0)});
+    for (const Config& item : assets.settings()["shop"][category].Items()) {
+        items.push_back({&assets.GetPicture(item["spriteSkin"].AsString()), item["numPriceSkin"].AsInt()});
     }
     return items;
 }
@@ -26,10 +24,10 @@ std::vector<_DataElementSkin> ReadItems(Assets& assets, std::string_view categor
 }  // namespace
 
 SetDefaultDataSkin::SetDefaultDataSkin(Assets& assets)
-    : _hats(ReadItems(assets, "hats", _TypeSkin::Hats)),
-      _clothes(ReadItems(assets, "clothes", _TypeSkin::Clothes)),
-      _themes(ReadItems(assets, "themes", _TypeSkin::Themes)),
-      _traces(ReadItems(assets, "traces", _TypeSkin::Traces)) {}
+    : _hats(ReadItems(assets, "hats")),
+      _clothes(ReadItems(assets, "clothes")),
+      _themes(ReadItems(assets, "themes")),
+      _traces(ReadItems(assets, "traces")) {}
 
 void SetDefaultDataSkin::Inject(Container& container) {
     container.Fill(_dataGame, _store);

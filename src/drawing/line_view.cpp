@@ -50,17 +50,13 @@ void BuildSparkle(GameObject& object) {
 
 _LineView& _LineView::Build(GameObject& object) {
     const Config lines = object.assets().settings()["lines"];
-    // The player's save may choose any fill that the shop sells.
-    const auto themes = static_cast<int>(object.assets().settings()["shop"]["themes"].Items().size());
     object.name = "Line View";
     object.layer = object.scene().NameToLayer(kObjectMapLayer);
     object.Add<CompositeCollider>();
 
     auto& view = object.Add<_LineView>();
     auto& fills = view._textureThemeLine.listTextureThemeLineFill;
-    // A theme in use is one byte of the player's store.
-    constexpr int kMostFills = 256;
-    for (int i = 0; i < lines["fillCount"].AsInt(std::max(themes, 1), kMostFills); ++i) {
+    for (int i = 0; i < lines["fillCount"].AsInt(); ++i) {
         fills.push_back(&object.assets().GetPicture("fills/fill_" + std::to_string(i)));
     }
     view._materialFill.mainTexture = fills.at(0);

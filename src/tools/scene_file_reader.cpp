@@ -9,6 +9,7 @@
 
 #include "data/record_numbers.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/json_text.hpp"
 #include "tools/choices.hpp"
 #include "tools/scene_file.hpp"
 
@@ -223,7 +224,7 @@ SceneDescription ReadScene(Node node) {
 
 SceneDescription ParseScene(std::string_view text) {
     try {
-        const json root = json::parse(text);
+        const json root = ParseJson(text);
         return ReadScene({root, ""});
     } catch (const json::exception& error) {
         // The library's text starts with its own error number, in brackets.

@@ -164,6 +164,9 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
     const fs::path hint = assets / "Resources/fileHintMap/3.bytes";
     const std::string settings = TextOf(assets / "settings.json");
     const std::string levelBytes = TextOf(level);
+    const std::string levelCatalog = TextOf(assets / "level-catalog.json");
+    const std::string hintCatalog = TextOf(assets / "hint-catalog.json");
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
 
     struct Damage {
         std::function<void()> make;
@@ -183,6 +186,22 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
          "settings.json: /shop/hats/3/numPriceSkin must be a whole number of at least 0"},
         {[&] { EditSettings(assets, [](auto& json) { json["lines"]["fillCount"] = 2'000'000'000; }); },
          "settings.json: /lines/fillCount must be a whole number from 12 to 256"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["drawing"]["distanceDrawPoint"] = 1e39; }); },
+         "settings.json: /lines/drawing/distanceDrawPoint must be a number that a float holds"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["endDraw"]["timeCheckCollision"] = 1e39; }); },
+         "settings.json: /lines/endDraw/timeCheckCollision must be a number that a float holds"},
+        {[&] { EditSettings(assets, [](auto& json) { json["lines"]["maxSizeListLineFacade"] = 256; }); },
+         "settings.json: /lines/maxSizeListLineFacade must be a whole number from 0 to 255"},
+        {[&] { EditSettings(assets, [](auto& json) { json["shop"]["hats"].push_back(json["shop"]["hats"][15]); }); },
+         "settings.json: /shop/hats must be a list of at most 16"},
+        {[&] {
+             std::ofstream{assets / "settings.json"} << R"({"deep": )" << nested(30'000) << ", " << settings.substr(1);
+         },
+         "settings.json: it nests deeper than 32 levels"},
+        {[&] { std::ofstream{assets / "level-catalog.json"} << nested(60'000); },
+         "level-catalog.json: it nests deeper than 32 levels"},
+        {[&] { std::ofstream{assets / "hint-catalog.json"} << nested(60'000); },
+         "hint-catalog.json: it nests deeper than 32 levels"},
         {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->typeCat = static_cast<_TypeCat>(3); }); },
          "fileMapFixing/7.bytes: dataCatOnMap.typeCat 3 is no kind of cat"},
         {[&] { EditLevel(level, [](_DataMap& map) { map.dataCatOnMap->infoCat->pos.x = std::nanf(""); }); },
@@ -215,6 +234,8 @@ TEST(StartUp, ADamagedShippedFileIsNamedInOneLineBeforeAnythingIsPlayed) {
         std::ofstream{assets / "settings.json"} << settings;
         std::ofstream{level} << levelBytes;
         std::ofstream{hint} << hintBytes;
+        std::ofstream{assets / "level-catalog.json"} << levelCatalog;
+        std::ofstream{assets / "hint-catalog.json"} << hintCatalog;
     }
 }
 

@@ -14,6 +14,8 @@
 #include "data/skin_record_upkeep.hpp"
 #include "platform/storage/store_check.hpp"
 #include "support/disk.hpp"
+#include "support/game.hpp"
+#include "support/levels.hpp"
 
 namespace inkpaw {
 namespace {
@@ -187,6 +189,22 @@ std::string LaunchWith(const TempDir& dir, std::string_view key, const T& value)
     launch.data.CheckMaxMapPlayer();
     launch.store.KeepCopy();
     return testing::internal::GetCapturedStderr();
+}
+
+TEST(DataGame, AHighestLevelPastTheLevelsIsPutRightByTheStartOfTheGame) {
+    const TempDir dir;
+    const GameOptions options{.dataDir = dir.path(), .levels = std::vector(10, levels::ShallowPool())};
+    { const Game first{options}; }
+    SaveFile damaged = StoreOnDisk(dir.path());
+    damaged.Save("t_maxMap", 99);
+    WriteFileAtomically(dir.path() / "save.dat", WithCheck(damaged.ToBytes()));
+    std::filesystem::remove(dir.path() / "save.bak");
+
+    testing::internal::CaptureStderr();
+    Game game{options};
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("\"t_maxMap\" is one that the game never writes and is put right"));
+    EXPECT_EQ(game.MaxLevel(), 10);
 }
 
 TEST(DataGame, AValueThatTheGameNeverWritesIsTakenFromTheCopyAndNeverCopied) {

@@ -1,4 +1,6 @@
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,13 @@ namespace {
 
 constexpr int kLevelCount = 45;
 constexpr int kFirstPuzzle = 5;
+/// From here on a level's idea is needed, and from the second here a plain try almost never wins.
+constexpr int kFirstIdea = 10;
+constexpr int kFirstHard = 30;
+/// A level that takes fewer plain shapes than this cannot be judged by their share: one win would already be too many.
+constexpr int kFewestToJudge = 20;
+/// Levels that take only a few shapes, each judged by a test of its own idea instead.
+constexpr std::array kJudgedByTheirIdea{27};  // FirstBallLevel
 const Vector2 kScreens[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
 
 /// As the game reads it: through the catalogs.
@@ -57,6 +66,26 @@ TEST_P(EachLevel, ForgivesAnUnsteadyHandButIsNotWonByWaitingOrLuck) {
         EXPECT_GE(rates.byHand.at(speed), 9) << "at " << WinRates::kHandSpeeds.at(speed) << " a frame";
     }
     EXPECT_LE(rates.byLuck, GetParam() < kFirstPuzzle ? WinRates::kTriesByLuck : WinRates::kTriesByLuck / 4);
+}
+
+TEST_P(EachLevel, NeedsItsIdeaAndNotAPlainShape) {
+    const PlainShapeWins wins = PlainShapeWins::Measure(Shipped(GetParam()), GetParam());
+    std::vector<std::string> kinds;
+    for (std::size_t kind = 0; kind < PlainShapeWins::kKinds.size(); ++kind) {
+        if (wins.wonByKind.at(kind) > 0) {
+            kinds.push_back(fmt::format("{} {}", PlainShapeWins::kKinds.at(kind).name, wins.wonByKind.at(kind)));
+        }
+    }
+    fmt::print("level {}: plain shapes won {} of {} taken ({:.1f} %){}{}\n", GetParam(), wins.won, wins.taken,
+               100.0 * wins.share(), kinds.empty() ? "" : ": ", fmt::join(kinds, ", "));
+
+    if (GetParam() < kFirstIdea) return;
+    if (std::ranges::count(kJudgedByTheirIdea, GetParam()) > 0) {
+        EXPECT_LT(wins.taken, kFewestToJudge) << "takes enough plain shapes to be judged by their share";
+        return;
+    }
+    EXPECT_GE(wins.taken, kFewestToJudge) << "takes too few plain shapes to be judged by their share";
+    EXPECT_LE(wins.share(), GetParam() < kFirstHard ? 0.05 : 0.01) << "a plain first try wins";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -142,6 +143,31 @@ TEST(IdlePlayer, GetsAnInterstitialAndThenTheHintOfferOnlyFromTheSecondDayOn) {
     EXPECT_THAT(game.Popups(), ElementsAre("UI_AskShowHint"));
 
     EXPECT_TRUE(isInterruptedAfter(1h)) << "turning the clock back does not shut the gate again";
+}
+
+TEST(IdlePlayer, AnIdleTimeThatCannotBeMeantIsNotTaken) {
+    for (const char* idle : {"0", "-5"}) {
+        const TempDir data;
+        std::ofstream{data.path() / "remote-config.json"}
+            << fmt::format(R"({{"android_inactive_ads": {{"bool_enable": "true", "int_start_timer": "0", )"
+                           R"("int_inactive_time": "{}"}}}})",
+                           idle);
+        GameOptions options = Online();
+        options.dataDir = data.path();
+        testing::internal::CaptureStderr();
+        Game game{options};
+        game.OpenLevel(2);
+        // Two minutes of a player who touches nothing but the close of each ad, as soon as it may be closed.
+        int ads = 0;
+        for (const std::int64_t end = game.Frame() + 120 * 60; game.Frame() < end; game.Wait(0.5s)) {
+            if (!ShowsAnAd(game)) continue;
+            ++ads;
+            WatchAd(game, 1s);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_LE(ads, 120 / 10) << idle;
+        EXPECT_THAT(said, testing::HasSubstr("int_inactive_time")) << idle;
+    }
 }
 
 TEST(EventLog, TellsTheStoryOfALevelWonWithAds) {

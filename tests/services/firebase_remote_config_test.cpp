@@ -1,6 +1,8 @@
 #include "services/firebase_remote_config.hpp"
 
-#include <gtest/gtest.h>
+#include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "services/scripted_clients.hpp"
 #include "support/fake_devices.hpp"
@@ -48,6 +50,64 @@ TEST_F(RemoteConfig, TheRecordTakesQuotedAndPlainValuesAndFallsBackWhenUnreadabl
         client.values["android_inactive_ads"] = text;
         EXPECT_EQ(config.GetValueRemoteConfigTypeT(), expected) << text;
     }
+}
+
+/// What a read said on standard error.
+template <class Read>
+std::string Said(Read read) {
+    testing::internal::CaptureStderr();
+    read();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(RemoteConfig, AValueThatCannotBeMeantIsAFailedReadOfThatValueInOneLineThatNamesIt) {
+    const Record fallback{true, 10, 10};
+    const struct {
+        const char* key;
+        std::string text;
+        std::optional<int> read;
+        std::optional<Record> record;
+    } cases[] = {
+        {"config_map_start_show_inter", "-30", 7, {}},
+        {"config_time_show_inter", "-1", 7, {}},
+        {"int_inactive_time",
+         R"({"bool_enable":"true", "int_start_timer":"0", "int_inactive_time":"0"})",
+         {},
+         fallback},
+        {"int_inactive_time", R"({"bool_enable":true, "int_start_timer":60, "int_inactive_time":-5})", {}, fallback},
+        // Left out, the idle time would be none at all.
+        {"int_inactive_time", R"({"bool_enable":true, "int_start_timer":60})", {}, fallback},
+        {"int_start_timer",
+         R"({"bool_enable":"true", "int_start_timer":"-86400", "int_inactive_time":"30"})",
+         {},
+         fallback},
+        {"android_inactive_ads",
+         R"({"bool_enable":)" + std::string(100, '[') + std::string(100, ']') + "}",
+         {},
+         fallback},
+    };
+    for (const auto& test : cases) {
+        std::string said;
+        if (test.read) {
+            client.values[test.key] = test.text;
+            said = Said([&] { EXPECT_EQ(config.GetValueRemoteConfigTypeInt(test.key, 7), *test.read) << test.key; });
+        } else {
+            client.values["android_inactive_ads"] = test.text;
+            said = Said([&] { EXPECT_EQ(config.GetValueRemoteConfigTypeT(), test.record) << test.text; });
+        }
+        EXPECT_THAT(said, testing::HasSubstr(test.key)) << test.text;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+
+    // The least values that can be meant are taken, without a word.
+    client.values = {
+        {"config_time_show_inter", "0"},
+        {"android_inactive_ads", R"({"bool_enable":"true", "int_start_timer":"0", "int_inactive_time":"1"})"}};
+    EXPECT_EQ(Said([&] {
+                  EXPECT_EQ(config.GetValueRemoteConfigTypeInt("config_time_show_inter", 7), 0);
+                  EXPECT_EQ(config.GetValueRemoteConfigTypeT(), (Record{true, 0, 1}));
+              }),
+              "");
 }
 
 TEST_F(RemoteConfig, OfflineOrWithABrokenClientEveryReadGivesItsDefault) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/clients/first_ad_network.hpp"
 #include "platform/clients/remote_config_client.hpp"
@@ -138,6 +139,36 @@ TEST(LocalRemoteConfig, ADamagedFileIsNamedInOneLineAndTheShippedValuesAreUsed) 
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         std::filesystem::remove_all(own);
     }
+}
+
+TEST(LocalRemoteConfig, AFileNestedTooDeeplyIsNamedInOneLineAndTheShippedValuesAreUsed) {
+    const TempDir data;
+    const std::filesystem::path own = data.path() / "remote-config.json";
+    std::ofstream{own} << R"({"config_time_show_inter": "9", "deep": )" << std::string(30'000, '[')
+                       << std::string(30'000, ']') << "}";
+    ASSERT_LT(std::filesystem::file_size(own), LocalRemoteConfig::kMaxBytes);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StartLevelInANewRun(data), "5");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, testing::HasSubstr(own.string() + " is not used (it nests deeper than 32 levels)"));
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
+TEST(LocalRemoteConfig, WhatAFetchActivatesIsReadBackByTheNextStart) {
+    // Nested values are held as text, which grows by its escapes when written again as a value.
+    nlohmann::json nested;
+    for (int i = 0; i < 2'200; ++i) nested[std::to_string(i)] = {{"a", "b"}, {"c", "d"}};
+    const std::string text = nlohmann::json{{"config_time_show_inter", "9"}, {"nested", nested}}.dump();
+    ASSERT_GT(text.size(), LocalRemoteConfig::kMaxBytes * 3 / 4);
+    const TempDir data;
+    std::ofstream{data.path() / "remote-config.json"} << text;
+    EXPECT_EQ(StartLevelInANewRun(data), "9");
+
+    std::filesystem::remove(data.path() / "remote-config.json");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(StartLevelInANewRun(data, false), "9");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_LE(std::filesystem::file_size(data.path() / "remote-config.activated.json"), LocalRemoteConfig::kMaxBytes);
 }
 
 TEST(LocalRemoteConfig, WhatIsNoFileInTheDataFolderIsNamedAndNeverWaitedOnNorReadWithoutEnd) {

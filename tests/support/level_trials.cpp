@@ -56,7 +56,23 @@ std::vector<Vector2> DrawnByHand(std::vector<Vector2> corners, Random& random) {
     return corners;
 }
 
+std::vector<Vector2> Box(Vector2 size) {
+    const Vector2 half = size / 2.0f;
+    return {{-half.x, half.y}, half, {half.x, -half.y}, -half};
+}
+
 }  // namespace
+
+const std::array<PlainShapeWins::Kind, 8> PlainShapeWins::kKinds{{
+    {"pebble", Box({0.5f, 0.5f}), {0.5f, 0.5f}},
+    {"block", Box({0.9f, 0.9f}), {0.9f, 0.9f}},
+    {"boulder", Box({1.4f, 1.4f}), {1.4f, 1.4f}},
+    {"pole", Box({0.3f, 1.6f}), {0.3f, 1.6f}},
+    {"plank", Box({1.8f, 0.3f}), {1.8f, 0.3f}},
+    {"wedge up to the right", {{0.6f, 0.45f}, {0.6f, -0.45f}, {-0.6f, -0.45f}}, {1.2f, 0.9f}},
+    {"wedge up to the left", {{-0.6f, 0.45f}, {0.6f, -0.45f}, {-0.6f, -0.45f}}, {1.2f, 0.9f}},
+    {"ball", {}, {0.7f, 0.7f}},
+}};
 
 bool WinsByHints(Game& game) {
     if (!HasFreeHint(game.Level())) BuyHint(game);
@@ -97,6 +113,41 @@ bool WinsByLuck(Game& game, Random& random) {
                    random.Range(kPlayArea.min.y + radius, kPlayArea.max.y - radius)},
                   radius);
     return game.Reaches(IsWon, kOutcome);
+}
+
+PlainTry TryPlainShape(Game& game, const std::vector<Vector2>& corners, Vector2 spot) {
+    if (corners.empty()) {
+        game.DropBall(spot);
+    } else {
+        std::vector<Vector2> placed = corners;
+        for (Vector2& corner : placed) corner += spot;
+        game.DrawStroke(placed);
+    }
+    // A refused shape fades away without ever turning solid.
+    const auto isSolidOrWon = [](Game& now) { return now.Shapes() > 0 || IsWon(now); };
+    if (!game.Reaches(isSolidOrWon, 1s)) return {};
+    return {true, game.Reaches(IsWon, kOutcome)};
+}
+
+PlainShapeWins PlainShapeWins::Measure(const TestLevel& level, int index) {
+    const TestLevel unaided{level.map};
+    PlainShapeWins wins;
+    for (std::size_t kind = 0; kind < kKinds.size(); ++kind) {
+        const Vector2 half = kKinds.at(kind).size / 2.0f;
+        const Rect spots{kPlayArea.min + half, kPlayArea.max - half};
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Vector2 along{static_cast<float>(column) / (kColumns - 1), static_cast<float>(row) / (kRows - 1)};
+                const Vector2 spot = spots.min + spots.size() * along;
+                Game game{unaided, index};
+                const PlainTry plain = TryPlainShape(game, kKinds.at(kind).corners, spot);
+                wins.taken += plain.isTaken;
+                wins.won += plain.isWon;
+                wins.wonByKind.at(kind) += plain.isWon;
+            }
+        }
+    }
+    return wins;
 }
 
 WinRates WinRates::Measure(const TestLevel& level, int index) {

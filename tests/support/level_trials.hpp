@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "platform/base/random.hpp"
 #include "support/game.hpp"
@@ -18,6 +19,38 @@ bool WinsByHand(Game& game, const _DataLineHint& hint, float perFrame, Random& r
 bool WinsByWaiting(Game& game);
 /// Draws one loop of a random size at a random place.
 bool WinsByLuck(Game& game, Random& random);
+
+/// Draws one plain shape with its middle at `spot`: the corners of a block, pole, plank or wedge, or a ball where
+/// there are none. Says whether the level took it, and whether it won.
+struct PlainTry {
+    bool isTaken = false;
+    bool isWon = false;
+};
+PlainTry TryPlainShape(Game& game, const std::vector<Vector2>& corners, Vector2 spot);
+
+/// How often one plain shape, drawn as a first try would draw it, wins a level. Each kind is tried on a grid of
+/// spots over the play area, one shape in each fresh game; a shape that the level refuses when it is let go does not
+/// count.
+struct PlainShapeWins {
+    struct Kind {
+        std::string_view name;
+        /// About the shape's middle; empty for a ball.
+        std::vector<Vector2> corners;
+        Vector2 size;
+    };
+    static const std::array<Kind, 8> kKinds;
+    /// Spots across and up the play area, each kind kept wholly within it.
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 10;
+
+    int taken = 0;
+    int won = 0;
+    std::array<int, kKinds.size()> wonByKind{};
+
+    double share() const { return taken == 0 ? 0.0 : static_cast<double>(won) / taken; }
+
+    static PlainShapeWins Measure(const TestLevel& level, int index);
+};
 
 /// How often a level is won by hand, and by luck.
 struct WinRates {

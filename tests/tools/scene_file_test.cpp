@@ -70,6 +70,8 @@ TEST_F(SceneFile, AMistakeIsNamedWithItsPlace) {
         {R"({"tag": "Shape", "points": [[0, 0], [1, 0]]})", "at least three points"},
         {R"({"tag": "Shape", "points": [[0, 0], [1, 0], [1]]})", "objects[0].points[2] must be [x, y]"},
         {R"({"tag": "Duck"}, {"tag": "Duck"})", "objects[1] is a second Duck"},
+        {R"({"tag": "Cat", "position": )" + std::string(30'000, '[') + std::string(30'000, ']') + "}",
+         "it nests deeper than 32 levels"},
     };
     for (const auto& [objects, message] : mistakes) {
         const std::string text = R"({"number": 1, "objects": [)" + objects + "]}";

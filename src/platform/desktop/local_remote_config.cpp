@@ -8,6 +8,7 @@
 #include "platform/inject/container.hpp"
 #include "platform/storage/assets.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/json_text.hpp"
 
 namespace inkpaw {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::string_view kActivatedFile = "remote-config.activated.json";
 
 LocalRemoteConfig::LocalRemoteConfig(const std::filesystem::path& dataDir)
     : _dataDir(dataDir),
-      _activated(ReadValues(dataDir / kActivatedFile, "the game's own values are used").value_or(Values{})) {}
+      _activated(ReadValues(dataDir / kActivatedFile, "the game's own values are used").value_or(Fetched{}).values) {}
 
 void LocalRemoteConfig::Inject(Container& container) {
     container.Fill(_application, _assets);
@@ -31,11 +32,12 @@ void LocalRemoteConfig::Fetch(std::chrono::seconds /*cacheLifetime*/, Action onE
 }
 
 void LocalRemoteConfig::ActivateFetched() {
-    if (!_fetched || *_fetched == _activated) return;
-    _activated = *_fetched;
-    const std::string text = nlohmann::json(_activated).dump();
+    if (!_fetched || _fetched->values == _activated) return;
+    _activated = _fetched->values;
+    // The very text that was read, so that the next start reads back the same values within the same bounds: written
+    // out again, the values of nested members would grow by their escapes.
     try {
-        WriteFileAtomically(_dataDir / kActivatedFile, Bytes(text.begin(), text.end()));
+        WriteFileAtomically(_dataDir / kActivatedFile, _fetched->text);
     } catch (const std::runtime_error& error) {
         // The values serve this run all the same, and the next fetches them again.
         Log::Error(error.what());
@@ -48,18 +50,18 @@ std::string LocalRemoteConfig::GetValue(std::string_view key) const {
 }
 
 // The service holds texts only, so any other value stands for its own JSON. A file that is missing is no news.
-std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std::filesystem::path& file,
-                                                                       std::string_view otherwise) {
+std::optional<LocalRemoteConfig::Fetched> LocalRemoteConfig::ReadValues(const std::filesystem::path& file,
+                                                                        std::string_view otherwise) {
     try {
-        const std::optional<Bytes> text = ReadRegularFile(file, kMaxBytes);
+        std::optional<Bytes> text = ReadRegularFile(file, kMaxBytes);
         if (!text) return std::nullopt;
-        const auto json = nlohmann::json::parse(*text);
+        const auto json = ParseJson(*text);
         if (!json.is_object()) throw std::runtime_error("it does not hold a JSON object");
-        Values values;
+        Fetched fetched{.text = std::move(*text)};
         for (const auto& [key, value] : json.items()) {
-            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            fetched.values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }
-        return values;
+        return fetched;
     } catch (const NotAFileError& error) {
         fmt::print(stderr, "inkpaw: {}, and is not used; {}\n", error.what(), otherwise);
         return std::nullopt;
@@ -73,7 +75,7 @@ std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadValues(const std
     }
 }
 
-std::optional<LocalRemoteConfig::Values> LocalRemoteConfig::ReadSource() const {
+std::optional<LocalRemoteConfig::Fetched> LocalRemoteConfig::ReadSource() const {
     if (auto own = ReadValues(_dataDir / kSourceFile, "the shipped values are used")) return own;
     return ReadValues(_assets->folder() / kSourceFile, "the values in use stay");
 }

@@ -9,6 +9,7 @@
 
 #include "platform/storage/assets.hpp"
 #include "platform/storage/files.hpp"
+#include "platform/storage/json_text.hpp"
 #include "platform/timing/ease.hpp"
 
 namespace inkpaw {
@@ -137,7 +138,7 @@ Vector2 KeyTrack::Sample(float time, Vector2 unkeyed) const {
 SkeletonData SkeletonData::Load(const std::filesystem::path& file, Assets& assets) {
     const Bytes text = ReadFile(file, kMaxFileBytes);
     try {
-        return ReadSkeleton(json::parse(text), assets);
+        return ReadSkeleton(ParseJson(text), assets);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -1,5 +1,6 @@
 #include "platform/storage/config.hpp"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/files.hpp"
+#include "platform/storage/json_text.hpp"
 
 namespace inkpaw {
 
@@ -15,11 +17,17 @@ Config::Config(std::shared_ptr<const nlohmann::json> value, std::string where)
 
 Config Config::Load(const std::filesystem::path& file) {
     const Bytes text = ReadFile(file, kMaxBytes);
+    std::shared_ptr<const nlohmann::json> value;
     try {
-        return {std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), file.string() + ": "};
+        value = std::make_shared<const nlohmann::json>(ParseJson(text));
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fmt::format("{} is not valid JSON: {}", file.string(), error.what()));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
+    const Config settings{std::move(value), file.string() + ": "};
+    settings.RequireNumbersHeld();
+    return settings;
 }
 
 Config Config::operator[](std::string_view key) const {
@@ -85,6 +93,19 @@ Vector3 Config::AsVector3() const {
     const std::vector<Config> items = Items();
     Require(items.size() == 3, "three numbers");
     return {items[0].AsFloat(), items[1].AsFloat(), items[2].AsFloat()};
+}
+
+// A number beyond what a float holds would be read as infinity. Every one is checked, read at the start or not.
+void Config::RequireNumbersHeld() const {
+    if (_value->is_number()) {
+        const double number = _value->get<double>();
+        Require(std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max(),
+                "a number that a float holds");
+    } else if (_value->is_object()) {
+        for (const auto& [key, item] : _value->items()) Child(item, key).RequireNumbersHeld();
+    } else if (_value->is_array()) {
+        for (const Config& item : Items()) item.RequireNumbersHeld();
+    }
 }
 
 Config Config::Child(const nlohmann::json& value, const std::string& step) const {

@@ -13,7 +13,8 @@
 namespace inkpaw {
 
 /// A read-only value in a JSON file of settings. Whatever is missing or of the wrong type throws `std::runtime_error`
-/// with one line that names the file and the key.
+/// with one line that names the file and the key. A file that nests too deeply, or holds a number that a float cannot
+/// hold, is refused when it is loaded.
 class Config {
 public:
     /// A settings file may be this large: far more than the designer's numbers take.
@@ -37,6 +38,7 @@ public:
 private:
     Config(std::shared_ptr<const nlohmann::json> value, std::string where);
     Config Child(const nlohmann::json& value, const std::string& step) const;
+    void RequireNumbersHeld() const;
     void Require(bool condition, std::string_view expected) const;
 
     std::shared_ptr<const nlohmann::json> _value;

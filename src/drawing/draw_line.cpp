@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace inkpaw {
 namespace {
@@ -38,7 +39,7 @@ private:
     std::size_t _count = 0;
 };
 
-/// Which side of the line through `a` and `b` the point `c` lies on: 1 left, -1 right, 0 on it. Exact for any
+/// Which side of the line through `a` and `b` the point `c` lies on: 1 left, -1 right, 0 on it. Exact for all finite
 /// floats, so that points on whole pixels that line up are seen to line up. A product of two floats fits a double.
 int Orientation(Vector2 a, Vector2 b, Vector2 c) {
     const auto product = [](float x, float y) { return static_cast<double>(x) * static_cast<double>(y); };
@@ -50,6 +51,10 @@ int Orientation(Vector2 a, Vector2 b, Vector2 c) {
     sum.Add(product(c.x, a.y));
     sum.Add(-product(c.y, a.x));
     return sum.Sign();
+}
+
+bool IsFinite(Vector2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
 bool RangesTouch(float a1, float a2, float b1, float b2) {
@@ -71,6 +76,10 @@ bool _DrawLine::CheckPoints(Vector2 pointA, Vector2 pointB) const {
 }
 
 bool _DrawLine::IsLinesIntersect(const MyLine& L1, const MyLine& L2) const {
+    // Nowhere is no place to meet, and the sums below would turn it into any answer.
+    if (!IsFinite(L1.startPoint) || !IsFinite(L1.endPoint) || !IsFinite(L2.startPoint) || !IsFinite(L2.endPoint)) {
+        return false;
+    }
     const auto isEndOfL2 = [&](Vector2 point) {
         return CheckPoints(point, L2.startPoint) || CheckPoints(point, L2.endPoint);
     };

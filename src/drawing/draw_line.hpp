@@ -15,7 +15,8 @@ public:
     };
 
     bool CheckPoints(Vector2 pointA, Vector2 pointB) const;
-    /// True when the two segments meet, touching or lying along each other, unless they share an end point.
+    /// True when the two segments meet, touching or lying along each other, unless they share an end point. A point
+    /// that is not finite meets nothing.
     bool IsLinesIntersect(const MyLine& L1, const MyLine& L2) const;
     /// Whether the segment drawn first meets a later one.
     bool IsCollideLineWithItSelf(std::span<const Vector2> listPointInLine) const;

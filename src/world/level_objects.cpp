@@ -48,6 +48,8 @@ constexpr Vector2 kWaterSurface{0.0f, 0.5f};
 constexpr float kWaveTilesPerSecond = 0.15f;
 /// In front of the water and of what lies loose, so that a plank over the bath never hides how high it must rise.
 constexpr int kBathMarkOrder = order::kWater + 2;
+/// In front of the water too, so that a zone on a pond's floor keeps its own colour.
+constexpr int kZoneOrder = order::kWater + 1;
 constexpr float kNoDrawEdgeWidth = 0.04f;
 constexpr Color kNoDrawEdgeColor = palette::kCoral.WithAlpha(0.8f);
 
@@ -218,8 +220,8 @@ void SetNoDrawOutline(GameObject& area, std::span<const Vector2> outline, std::s
 void BuildZone(GameObject& object) {
     MakeMarker(object, "ArenaCheckDuck", _TagInGame::ArenaCheckPlayer);
     object.Add<BoxCollider>().SetTrigger(true);
-    AddSprite(object, "world/zone", order::kMarks + 1);
-    AddSprite(object.AddChild("ghost"), "world/zone_duck", order::kMarks + 2);
+    AddSprite(object, "world/zone", kZoneOrder);
+    AddSprite(object.AddChild("ghost"), "world/zone_duck", kZoneOrder + 1);
 }
 
 void SetZoneLook(GameObject& zone, Vector2 size, bool isForDonut) {

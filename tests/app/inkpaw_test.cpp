@@ -119,14 +119,22 @@ TEST(StartUp, AFaultGivesOneClearLineAndANonZeroStatus) {
         fs::path program;
         std::string options;
         std::string named;
+        std::string environment = "";
     };
+    // Started from the test's folder. A game that starts in spite of the fault would run until it is stopped.
+    const std::string started = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60";
     const Case cases[] = {{Program(), "--screen big", "--screen"},
                           {Program(), "--speed 2", "--speed"},
                           {Program(), "--data-dir /dev/null/saves", "/dev/null/saves"},
-                          {withoutAssets, "", "settings.json"}};
+                          {withoutAssets, "", "settings.json"},
+                          {Program(), "", "HOME", "HOME= XDG_DATA_HOME= " + started},
+                          {Program(), "", "HOME", "HOME=home XDG_DATA_HOME=data " + started}};
     for (const Case& fault : cases) {
-        EXPECT_EQ(Process{fmt::format("'{}' {} 2>'{}'", fault.program.string(), fault.options, errors.string())}.Wait(),
-                  1);
+        EXPECT_EQ(Process{fmt::format("env -C '{}' {} '{}' {} 2>'{}'", folder.path().string(), fault.environment,
+                                      fault.program.string(), fault.options, errors.string())}
+                      .Wait(),
+                  1)
+            << fault.named;
         const std::string said = TextOf(errors);
         EXPECT_THAT(said, testing::HasSubstr(fault.named));
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drawing/create_mesh.hpp"
@@ -32,6 +35,15 @@ TEST(CrossingTest, SegmentsMeetWhereTheyCrossOrTouchButNeverAtASharedEnd) {
         {"one inside the other along one line", {{0, 0}, {3, 0}}, {{1, 0}, {2, 0}}, true},
         {"crossing at a shared end", {{0, 0}, {2, 2}}, {{2, 2}, {4, 0}}, false},
         {"doubling back from a shared end", {{0, 0}, {2, 0}}, {{2, 0}, {1, 0}}, false},
+        // Far from the game's scale, where a sum of products in plain double loses the small terms.
+        {"a vast diagonal past a tiny segment",
+         {{-1e30f, -1e30f}, {1e30f, 1e30f}},
+         {{2e-30f, 1e-30f}, {3e-30f, 1e-30f}},
+         false},
+        {"a vast diagonal through a tiny segment",
+         {{-1e30f, -1e30f}, {1e30f, 1e30f}},
+         {{1e-30f, 2e-30f}, {3e-30f, 1e-30f}},
+         true},
     };
     for (const Case& pair : cases) {
         for (const bool isSwapped : {false, true}) {
@@ -63,6 +75,57 @@ TEST(CrossingTest, TouchingOnWholePixelsHasOneAnswerWhicheverWayRound) {
         EXPECT_EQ(_DrawLine{}.IsLinesIntersect(line, {end.endPoint, end.startPoint}), meets);
     }
     EXPECT_GT(touching, 0);
+}
+
+// Segments of every scale that floats reach, nearly in line. An exact test gives one answer whichever way round it is
+// asked; one that rounds answers as the order of its terms happens to fall.
+TEST(CrossingTest, FarFromTheGamesScaleTheAnswerIsTheSameWhicheverWayRound) {
+    Random random{11};
+    const auto scale = [&] { return std::pow(10.0f, static_cast<float>(random.Range(-30, 31))); };
+    int meeting = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const Vector2 direction{1.0f, 1.0f + random.Range(-2, 3) * 1e-7f};
+        const auto onTheLine = [&] { return direction * (scale() * static_cast<float>(random.Range(-9, 10))); };
+        const auto nearTheLine = [&] { return onTheLine() + Vector2{0.0f, scale() * random.Range(-3, 4) * 1e-6f}; };
+        const _DrawLine::MyLine line{onTheLine(), onTheLine()};
+        const _DrawLine::MyLine other{nearTheLine(), nearTheLine()};
+        const bool meets = _DrawLine{}.IsLinesIntersect(line, other);
+        meeting += meets;
+        const _DrawLine::MyLine backwards{line.endPoint, line.startPoint};
+        const _DrawLine::MyLine otherBackwards{other.endPoint, other.startPoint};
+        for (const auto& [one, two] : {std::pair{other, line}, std::pair{backwards, other}, std::pair{other, backwards},
+                                       std::pair{line, otherBackwards}, std::pair{otherBackwards, backwards}}) {
+            ASSERT_EQ(_DrawLine{}.IsLinesIntersect(one, two), meets) << fmt::format(
+                "({}, {})-({}, {}) against ({}, {})-({}, {})", line.startPoint.x, line.startPoint.y, line.endPoint.x,
+                line.endPoint.y, other.startPoint.x, other.startPoint.y, other.endPoint.x, other.endPoint.y);
+        }
+    }
+    EXPECT_GT(meeting, 0);
+}
+
+TEST(CrossingTest, WhatIsNotAFiniteNumberNeverMeets) {
+    const std::pair<_DrawLine::MyLine, _DrawLine::MyLine> meeting[] = {
+        {{{0, 0}, {2, 2}}, {{0, 2}, {2, 0}}},  // crossing
+        {{{0, 0}, {2, 0}}, {{1, 1}, {1, 0}}},  // an end on the other's middle
+        {{{0, 0}, {3, 0}}, {{1, 0}, {2, 0}}},  // one inside the other along one line
+    };
+    for (const auto& [first, second] : meeting) {
+        ASSERT_TRUE(_DrawLine{}.IsLinesIntersect(first, second));
+        for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()}) {
+            for (int coordinate = 0; coordinate < 8; ++coordinate) {
+                _DrawLine::MyLine lines[] = {first, second};
+                Vector2& point = coordinate % 4 < 2 ? lines[coordinate / 4].startPoint : lines[coordinate / 4].endPoint;
+                point[coordinate % 2] = odd;
+                const std::string where =
+                    fmt::format("({}, {})-({}, {}) against ({}, {})-({}, {})", lines[0].startPoint.x,
+                                lines[0].startPoint.y, lines[0].endPoint.x, lines[0].endPoint.y, lines[1].startPoint.x,
+                                lines[1].startPoint.y, lines[1].endPoint.x, lines[1].endPoint.y);
+                EXPECT_FALSE(_DrawLine{}.IsLinesIntersect(lines[0], lines[1])) << where;
+                EXPECT_FALSE(_DrawLine{}.IsLinesIntersect(lines[1], lines[0])) << where;
+            }
+        }
+    }
 }
 
 TEST(CrossingTest, TheFirstSegmentIsProbedAloneAndTheRestEachAgainstLaterOnes) {

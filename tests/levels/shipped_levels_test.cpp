@@ -90,9 +90,14 @@ TEST_P(EachLevel, NeedsItsIdeaAndNotAPlainShape) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));
 
-TEST(FirstBallLevel, LeavesRoomOnlyForABallAtTheTopOfTheRun) {
+std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
+    const Vector2 half = size / 2.0f;
+    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
+}
+
+TEST(FirstBallLevel, TakesShapesOnlyInTheRoundWindowAndOnlyRoundOnesRollAllTheWay) {
     constexpr int kFirstBall = 27;
-    const Vector2 spot = Shipped(kFirstBall).hint->posLineHint->at(0);
+    const Vector2 window = Shipped(kFirstBall).hint->posLineHint->at(0);
     for (const Vector2 elsewhere : {Vector2{-0.2f, 2.6f}, {0.5f, 3.3f}, {1.8f, 3.5f}, {-2.2f, 1.2f}, {0.0f, 0.8f}}) {
         Game game{};
         game.OpenLevel(kFirstBall);
@@ -100,15 +105,32 @@ TEST(FirstBallLevel, LeavesRoomOnlyForABallAtTheTopOfTheRun) {
         game.Wait(1s);
         EXPECT_EQ(game.Shapes(), 0) << elsewhere.x << ", " << elsewhere.y;
     }
+    // What a player who does not know the ball draws in a round window: a loop of its size. Corners stall on the run.
+    Random random{kFirstBall};
+    for (const float perFrame : WinRates::kHandSpeeds) {
+        int won = 0;
+        for (int i = 0; i < WinRates::kTriesByHand; ++i) {
+            Game game{};
+            game.OpenLevel(kFirstBall);
+            game.pace = Pace{perFrame, random.Range(0.0f, 1.0f)};
+            const Vector2 offset{random.Range(-0.04f, 0.04f), random.Range(-0.04f, 0.04f)};
+            game.DrawLoop(window + offset, random.Range(0.4f, 0.5f));
+            won += game.Reaches(IsWon, 15s);
+        }
+        EXPECT_GE(won, 9) << "loops at " << perFrame << " a frame";
+    }
+    for (const Vector2 size : {Vector2{0.6f, 0.6f}, {0.8f, 0.4f}}) {
+        Game game{};
+        game.OpenLevel(kFirstBall);
+        game.DrawStroke(Block(window, size));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a block of " << size.x << " by " << size.y;
+    }
     Game game{};
     game.OpenLevel(kFirstBall);
-    game.DropBall(spot);
+    game.DropBall(window);
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
-}
-
-std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
-    const Vector2 half = size / 2.0f;
-    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
 }
 
 TEST(LeapingDonut, AWallMayStandAsTallAsTheShelfUnderTheHatchedCorner) {

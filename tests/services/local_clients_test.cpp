@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <sstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -67,17 +68,41 @@ TEST(LocalFirstAdNetwork, RaisesItsEventsFromAnotherThread) {
     EXPECT_NE(thread.get(), std::this_thread::get_id());
 }
 
+/// The numbers of the "long" events in a log, in their order.
+std::vector<int> LongEventsIn(const std::filesystem::path& file) {
+    std::vector<int> numbers;
+    std::istringstream lines{TextOf(file)};
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "long") numbers.push_back(event["parameters"]["number"].get<int>());
+    }
+    return numbers;
+}
+
 TEST(LocalEventLog, StaysWithinItsCapAndKeepsTheLatestEvent) {
     const TempDir data;
     const Desktop desktop{data};
-    const AnalyticsParameter filler{"filler", std::string(LocalEventLog::kMaxBytes / 10, 'x')};
-    for (int i = 0; i < 35; ++i) desktop.Get<AnalyticsClient>().LogEvent("long", {&filler, 1});
+    constexpr int kEvents = 35;
+    for (int i = 0; i < kEvents; ++i) {
+        const AnalyticsParameter parameters[] = {{"filler", std::string(LocalEventLog::kMaxBytes / 10, 'x')},
+                                                 {"number", std::int64_t{i}}};
+        desktop.Get<AnalyticsClient>().LogEvent("long", parameters);
+    }
     desktop.Get<AnalyticsClient>().LogEvent("latest", {});
 
     for (const auto& file : std::filesystem::directory_iterator{data.path()}) {
         EXPECT_LE(file.file_size(), LocalEventLog::kMaxBytes) << file;
     }
     EXPECT_THAT(TextOf(data.path() / "events.jsonl"), testing::EndsWith("\"event\":\"latest\"}\n"));
+    // Rolled over as each filled up, the two files hold the latest events that fit, one after another.
+    const std::vector<int> older = LongEventsIn(data.path() / "events.old.jsonl");
+    const std::vector<int> newer = LongEventsIn(data.path() / "events.jsonl");
+    ASSERT_THAT(older, testing::Not(testing::IsEmpty()));
+    ASSERT_THAT(newer, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(newer.back(), kEvents - 1);
+    EXPECT_EQ(older.back() + 1, newer.front());
+    EXPECT_EQ(older.back() - older.front() + 1, std::ssize(older));
+    EXPECT_EQ(newer.back() - newer.front() + 1, std::ssize(newer));
 }
 
 TEST(LocalEventLog, WhatIsNoFileAtTheLogIsNamedOnceAndNeverWrittenThroughNorWaitedOn) {

@@ -160,6 +160,14 @@ std::optional<fs::path> LinkTarget(const fs::path& path) {
     return error ? fs::path{"somewhere that cannot be told"} : target;
 }
 
+/// Whether the open file is the regular file that the path names, not something else that took its name.
+bool StandsAt(const OpenFile& file, const fs::path& path) {
+    struct stat written {};
+    struct stat standing {};
+    return ::fstat(file.descriptor(), &written) == 0 && ::lstat(path.c_str(), &standing) == 0 &&
+           S_ISREG(standing.st_mode) && standing.st_dev == written.st_dev && standing.st_ino == written.st_ino;
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadRegularFile(const fs::path& path, std::size_t limit) {
@@ -211,6 +219,12 @@ void WriteFileAtomically(const fs::path& path, ByteView bytes) {
     const std::optional<fs::path> linkTarget = LinkTarget(path);
     if (const int error = Take(WriteStep::Rename, path, rename)) {
         fail(": cannot put " + temporary.string() + " in its place", error);
+    }
+    // Anyone else with the folder may have put something in place of the temporary file before the rename.
+    if (!StandsAt(*file, path)) {
+        file.reset();
+        throw std::runtime_error("cannot write " + path.string() + ": what stands there now is not the file that was " +
+                                 "written, as something took the place of " + temporary.string());
     }
     file.reset();
     if (linkTarget) {

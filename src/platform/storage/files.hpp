@@ -32,7 +32,9 @@ void CheckRegularFile(const std::filesystem::path& path, std::size_t limit);
 /// Replaces the file, making its folder if need be. A kill or power cut at any moment leaves the old file or the new.
 /// The new file goes in beside the old as `NAME.tmp`, made afresh: whatever a crash or anyone else left under that name
 /// is removed first, and never written through. A link in the place of the file is replaced, not followed, and that
-/// is said on standard error, naming what it led to, which keeps what it held.
+/// is said on standard error, naming what it led to, which keeps what it held. When, after the rename, what stands at
+/// the path is not the file that was written, because someone else put something in place of `NAME.tmp`, the write
+/// has failed.
 void WriteFileAtomically(const std::filesystem::path& path, ByteView bytes);
 
 /// Adds the bytes at the end of a regular file, made if need be, unless that would make it larger than `limit`: then

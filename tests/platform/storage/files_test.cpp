@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/storage/save_store.hpp"
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 const Bytes kNew{'n', 'e', 'w'};
@@ -92,6 +94,123 @@ TEST(SaveStore, AStoreThatLinksOutOfItsFolderIsReadThenBecomesAFileOfItsOwnAndTh
     EXPECT_EQ(ReadFile(outside), before);
 }
 
+/// What someone else with the folder puts in place of the temporary file once it is written, before the rename.
+enum class Swap { LinkOutside, OtherFile };
+
+void SwapTemporary(Swap swap, const fs::path& temporary, const fs::path& outside) {
+    // Beside it first, then renamed over it, so that the temporary file is never missing.
+    const fs::path beside = temporary.string() + ".swap";
+    if (swap == Swap::LinkOutside) {
+        fs::create_symlink(outside, beside);
+    } else {
+        std::ofstream{beside} << "other";
+    }
+    fs::rename(beside, temporary);
+}
+
+TEST(WriteFileAtomically, ATemporaryFileSwappedBeforeTheRenameFailsTheWriteAndNothingSaysItIsAFile) {
+    for (const Swap swap : {Swap::LinkOutside, Swap::OtherFile}) {
+        for (const bool wasLink : {false, true}) {
+            const TempDir dir;
+            const TempDir elsewhere;
+            const fs::path file = dir.path() / "save.dat";
+            const fs::path outside = elsewhere.path() / "kept";
+            std::ofstream{outside} << "kept";
+            if (wasLink) fs::create_symlink(outside, file);
+            const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
+                if (step == WriteStep::Rename) SwapTemporary(swap, path.string() + ".tmp", outside);
+                return 0;
+            }};
+
+            testing::internal::CaptureStderr();
+            EXPECT_THAT([&] { WriteFileAtomically(file, kNew); },
+                        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("cannot write " + file.string()),
+                                                                HasSubstr("not the file that was written"))))
+                << "swap " << static_cast<int>(swap) << (wasLink ? ", over a link" : "");
+            EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("a file of its own")));
+            EXPECT_EQ(TextOf(outside), "kept");
+        }
+    }
+}
+
+TEST(SaveStore, AWriteWhoseTemporaryFileIsSwappedIsReportedAndChangesNothing) {
+    const TempDir dir;
+    const TempDir elsewhere;
+    const fs::path outside = elsewhere.path() / "kept";
+    std::ofstream{outside} << "kept";
+    SaveStore store{dir.path()};
+    store.Save("coins", 1);
+    const DiskSeam seam{[&](WriteStep step, const fs::path& path) {
+        if (step == WriteStep::Rename) SwapTemporary(Swap::LinkOutside, path.string() + ".tmp", outside);
+        return 0;
+    }};
+    EXPECT_THROW(store.Save("coins", 2), std::runtime_error);
+    EXPECT_EQ(store.Load<int>("coins"), 1);
+}
+
+/// Swaps the temporary file of `file` for a link outside, again and again, from another process until destroyed.
+class Swapper {
+public:
+    Swapper(const fs::path& file, const fs::path& outside) {
+        std::fflush(nullptr);
+        _id = ::fork();
+        if (_id != 0) return;
+        const std::string beside = file.string() + ".tmp.swap";
+        const std::string temporary = file.string() + ".tmp";
+        for (;;) {
+            if (::symlink(outside.c_str(), beside.c_str()) == 0 && ::rename(beside.c_str(), temporary.c_str()) != 0) {
+                ::unlink(beside.c_str());
+            }
+        }
+    }
+    ~Swapper() {
+        ::kill(_id, SIGKILL);
+        ::waitpid(_id, nullptr, 0);
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+private:
+    pid_t _id;
+};
+
+TEST(WriteFileAtomically, AnotherProcessSwappingTheTemporaryFileNeverLeavesAWriteThatSaysItIsDoneWithoutItsFile) {
+    const std::unique_ptr<TempDir> dir = FolderInMemory();
+    const TempDir elsewhere;
+    const fs::path file = dir->path() / "save.dat";
+    const fs::path outside = elsewhere.path() / "kept";
+    std::ofstream{outside} << "kept";
+    int written = 0;
+    int refused = 0;
+    {
+        const Swapper swapper{file, outside};
+        for (int i = 0; i < 2000; ++i) {
+            const std::string text = std::to_string(i);
+            testing::internal::CaptureStderr();
+            bool isDone = true;
+            try {
+                WriteFileAtomically(file, Bytes(text.begin(), text.end()));
+            } catch (const std::runtime_error&) {
+                isDone = false;
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            // The other process touches only the temporary file, so what a finished write left stays.
+            if (isDone) {
+                ++written;
+                ASSERT_EQ(HeldByAFile(file), text) << "write " << i;
+            } else {
+                ++refused;
+            }
+            if (said.find("a file of its own") != std::string::npos) {
+                ASSERT_TRUE(isDone) << said;
+            }
+        }
+    }
+    EXPECT_EQ(TextOf(outside), "kept");
+    RecordProperty("written", written);
+    RecordProperty("refused", refused);
+}
+
 TEST(WriteFileAtomically, OnlyAFolderThatCannotBeSyncedForWantOfSupportIsNoFailure) {
     struct Case {
         int error;
@@ -110,6 +229,24 @@ TEST(WriteFileAtomically, OnlyAFolderThatCannotBeSyncedForWantOfSupportIsNoFailu
             EXPECT_NO_THROW(WriteFileAtomically(file, kNew)) << std::strerror(error);
         }
     }
+}
+
+TEST(ReadRegularFile, ReadsPastTheSizeThatAFileGivesButNeverPastItsLimit) {
+    // The kernel makes these as they are read, and gives each the size 0.
+    const fs::path smaps = "/proc/self/smaps";
+    const fs::path pagemap = "/proc/self/pagemap";
+    ASSERT_EQ(fs::file_size(smaps), 0);
+    constexpr std::size_t kLimit = std::size_t{16} << 20;
+
+    const std::optional<Bytes> read = ReadRegularFile(smaps, kLimit);
+    ASSERT_TRUE(read);
+    EXPECT_THAT(std::string(read->begin(), read->end()), HasSubstr("Size:"));
+    EXPECT_THAT([&] { ReadRegularFile(smaps, 100); },
+                ThrowsMessage<NotAFileError>(HasSubstr(smaps.string() + " is larger than the 100 bytes")));
+    // Entries for the whole of the address space: hundreds of gigabytes.
+    const Outcome outcome = RunGuarded([&] { ReadRegularFile(pagemap, kLimit); });
+    EXPECT_EQ(outcome.kind, Outcome::Threw);
+    EXPECT_THAT(outcome.message, HasSubstr(pagemap.string() + " is larger than"));
 }
 
 TEST(AppendToFile, AddsWithinItsLimitAndRefusesWhatIsNoFileUnwritten) {

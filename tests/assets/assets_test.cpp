@@ -39,14 +39,51 @@ TEST_F(ShippedAssets, EveryPictureCanBeDrawnAndShowsSomething) {
     }
 }
 
-TEST_F(ShippedAssets, EverySoundCanBeDecoded) {
+std::unique_ptr<AudioDevice> SoundCard() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    const std::unique_ptr<AudioDevice> device = OpenAudioDevice();
-    ASSERT_THROW(device->Play(this, {"no sound", assets.folder() / "settings.json"}, 1, false), std::runtime_error);
+    return OpenAudioDevice();
+}
+
+bool IsMusic(const std::string& name) {
+    return name.starts_with("music");
+}
+
+TEST_F(ShippedAssets, EverySoundCanBeDecoded) {
+    const std::unique_ptr<AudioDevice> device = SoundCard();
     for (const std::string& name : NamesIn("sound", ".ogg")) {
-        EXPECT_NO_THROW(device->Play(this, assets.GetClip(name), 1, name.starts_with("music"))) << name;
+        testing::internal::CaptureStderr();
+        device->Play(this, assets.GetClip(name), 1, IsMusic(name));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
         device->Stop(this);
     }
+}
+
+// As when an upgrade replaces the game's files while it runs.
+TEST(Sounds, PlayFromWhatWasReadAtTheStartThoughTheirFilesHaveGoneOrChanged) {
+    const TempDir folder;
+    std::filesystem::copy(SourceDir() / "assets" / "settings.json", folder.path());
+    std::filesystem::copy(SourceDir() / "assets" / "sound", folder.path() / "sound");
+    Assets assets{folder.path()};
+    const Names names{"click", "curtain", "music_1"};
+    for (const std::string& name : names) assets.GetClip(name);
+    std::filesystem::remove(folder.path() / "sound" / "click.ogg");
+    std::filesystem::remove(folder.path() / "sound" / "music_1.ogg");
+    std::filesystem::resize_file(folder.path() / "sound" / "curtain.ogg", 10);
+
+    const std::unique_ptr<AudioDevice> device = SoundCard();
+    testing::internal::CaptureStderr();
+    for (const std::string& name : names) device->Play(&assets, assets.GetClip(name), 1, IsMusic(name));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(Sounds, OneThatCannotBePlayedIsSilentAndSaysSoOnce) {
+    const std::unique_ptr<AudioDevice> device = SoundCard();
+    const AudioClip noise{"noise", "sound/noise.ogg", Bytes(4096, 0x5a)};
+    testing::internal::CaptureStderr();
+    for (const bool isMusic : {false, false, true, true}) EXPECT_NO_THROW(device->Play(&noise, noise, 1, isMusic));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, testing::HasSubstr("cannot play sound/noise.ogg"));
 }
 
 TEST_F(ShippedAssets, EverySkeletonHasTheAnimationsAndBonesThatTheGameNames) {

@@ -133,15 +133,83 @@ TEST(FirstBallLevel, TakesShapesOnlyInTheRoundWindowAndOnlyRoundOnesRollAllTheWa
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
 }
 
-TEST(LeapingDonut, AWallMayStandAsTallAsTheShelfUnderTheHatchedCorner) {
-    constexpr int kLeapingDonut = 30;
+TEST(DuckUnderACup, ASlabAsWideAsThePondsMouthPressesTheDuckDownButItSlipsAwayBelow) {
+    constexpr int kDuckUnderACup = 29;
+    for (const Vector2 size : {Vector2{1.9f, 0.5f}, {1.6f, 1.6f}, {0.9f, 0.9f}}) {
+        Game game{};
+        game.OpenLevel(kDuckUnderACup);
+        game.DrawStroke(Block({0.0f, 0.5f}, size));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a slab of " << size.x << " by " << size.y;
+    }
+}
+
+TEST(KickerAtTheWall, NoPoleTopplesOverTheWallAndTheBallOrADrawnWheelJumpsItOnlyOffTheKicker) {
+    constexpr int kKicker = 34;
+    const TestLevel level = Shipped(kKicker);
+    const Vector2 ballSpot = level.hint->posLineHint->at(1);
+    for (const Vector2 spot : {Vector2{0.0f, 3.0f}, {0.4f, 0.5f}, {0.6f, -2.1f}}) {
+        Game game{};
+        game.OpenLevel(kKicker);
+        game.DrawStroke(Block(spot, {0.3f, 1.6f}));
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a pole at " << spot.x << ", " << spot.y;
+    }
+    {
+        Game game{};
+        game.OpenLevel(kKicker);
+        game.DropBall(ballSpot);
+        EXPECT_FALSE(game.Reaches(IsWon, 15s)) << "a ball without the kicker";
+    }
+    // What a player who does not know the ball draws at the top of the slide.
     Game game{};
-    game.OpenLevel(kLeapingDonut);
-    // Beside the lip, and up to the shelf: the hatching ends at the shelf's corner.
-    game.DrawStroke(Block({0.45f, -2.6f}, {0.5f, 2.9f}));
-    game.Wait(1s);
-    EXPECT_EQ(game.Shapes(), 1);
+    game.OpenLevel(kKicker);
+    game.DrawStroke(level.hint->dataListLineHints->at(0));
+    game.Wait(3s);
+    game.DrawLoop({-1.5f, 3.0f}, 0.4f);
     EXPECT_TRUE(game.Reaches(IsWon, 15s));
+}
+
+TEST(LeapingDonut, FliesOverAWallAsTallAsAPoleButNotOverOneThatReachesTheShelf) {
+    constexpr int kLeapingDonut = 30;
+    constexpr float kFloor = -4.12f;
+    // Each stands on the floor between the lip and the drain. The tallest reach up to the shelf, where the hatching
+    // ends at its corner, and must still be taken.
+    const struct {
+        float middle;
+        float width;
+        float height;
+        bool isWon;
+    } walls[] = {{1.2f, 0.3f, 1.6f, false}, {1.45f, 0.3f, 1.6f, false}, {1.0f, 0.6f, 1.6f, false},
+                 {0.9f, 0.8f, 1.9f, false}, {1.05f, 0.6f, 3.0f, true},  {0.8f, 0.6f, 3.3f, true},
+                 {1.2f, 0.5f, 2.8f, true}};
+    for (const auto& wall : walls) {
+        Game game{};
+        game.OpenLevel(kLeapingDonut);
+        game.DrawStroke(Block({wall.middle, kFloor + 0.15f + wall.height / 2.0f}, {wall.width, wall.height}));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1) << wall.height << " tall at " << wall.middle;
+        EXPECT_EQ(game.Reaches(IsWon, 15s), wall.isWon) << wall.height << " tall at " << wall.middle;
+    }
+}
+
+TEST(Ferry, AWheelDrawnOverTheChimneyIsFetchedAsTheHeldBallIs) {
+    constexpr int kFerry = 33;
+    const _DataLineHint hint = Shipped(kFerry).hint.value();
+    const Vector2 chimney = hint.posLineHint->at(1);
+    for (const float perFrame : WinRates::kHandSpeeds) {
+        for (const float radius : {0.3f, 0.34f}) {
+            Game game{};
+            game.OpenLevel(kFerry);
+            game.pace = Pace{perFrame, 0.5f};
+            game.DrawStroke(hint.dataListLineHints->at(0));
+            game.Wait(3s);
+            game.DrawLoop(chimney - Vector2{0.0f, 0.1f}, radius);
+            game.Wait(3s);
+            game.DrawStroke(hint.dataListLineHints->at(2));
+            EXPECT_TRUE(game.Reaches(IsWon, 15s)) << "a wheel of " << radius << " at " << perFrame << " a frame";
+        }
+    }
 }
 
 TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {

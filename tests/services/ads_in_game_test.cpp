@@ -182,14 +182,14 @@ TEST(EventLog, TellsTheStoryOfALevelWonWithAds) {
     WatchAd(game, 1s);
 
     EXPECT_THAT(game.Popups(), ElementsAre("UI_Win"));
-    EXPECT_THAT(
-        Events(game),
-        ElementsAre("social activate_app", R"(analytics pos_user_watch_video {"pos_watch_video":"VideoShop"})",
-                    R"(social pos_user_watch_video {"pos user watch video":"VideoShop"})",
-                    R"(analytics user_view_ads {"num_ads":0})", R"(analytics start_map {"map":"5"})",
-                    R"(analytics user_view_ads {"num_ads":0})",
-                    R"(analytics pos_user_watch_inter {"pos_show_inter":"UI_Win"})", R"(analytics win_map {"map":"5"})",
-                    "social fb_mobile_level_achieved 5.0", R"(analytics num_replay_map {"map":"5","num_replay":"0"})"));
+    EXPECT_THAT(Events(game),
+                ElementsAre("social activate_app", R"(analytics pos_user_watch_video {"pos_watch_video":"VideoShop"})",
+                            R"(social pos_user_watch_video {"pos user watch video":"VideoShop"})",
+                            R"(analytics user_view_ads {"num_ads":0})", R"(analytics start_map {"map":"5"})",
+                            R"(analytics win_map {"map":"5"})", "social fb_mobile_level_achieved 5.0",
+                            R"(analytics num_replay_map {"map":"5","num_replay":"0"})",
+                            R"(analytics user_view_ads {"num_ads":0})",
+                            R"(analytics pos_user_watch_inter {"pos_show_inter":"UI_Win"})"));
 }
 
 TEST(EventLog, AWinOfALevelAlreadyPassedLogsNothing) {

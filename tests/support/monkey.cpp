@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "data/data_game.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/timing/time.hpp"
 #include "platform/widgets/button.hpp"
@@ -26,6 +27,15 @@ constexpr int kFramesBetweenCheckups = 3000;
 constexpr int kCheckupFrames = 120 * kFramesPerSecond;
 constexpr std::array kScreens{Vector2{1080, 1920}, Vector2{1080, 2400}, Vector2{1536, 2048}, Vector2{540, 960}};
 constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+/// The loop that shows that the player can still draw, and the room that it needs, the line's width and a little more
+/// included.
+constexpr float kCheckLoopRadius = 0.25f;
+constexpr float kCheckClearance = kCheckLoopRadius + 0.1f;
+constexpr int kCheckRays = 24;
+constexpr int kPlacesTried = 5000;
+/// Where a loop is wholly on every screen and clear of the buttons.
+constexpr Vector2 kReach{2.8f - kCheckClearance, 3.8f - kCheckClearance};
+constexpr float kReachBottom = -4.5f + kCheckClearance;
 
 Vector2 Heading(float angle) {
     return {std::sin(angle), std::cos(angle)};
@@ -97,11 +107,11 @@ void DrawShapesOf(const _DataLineHint& hint, Game& game) {
     }
 }
 
-Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon)
+Monkey::Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon, Reach reach)
     : _seed(seed), _random(seed), _levels(std::move(levels)), _game(RandomOptions()) {
     auto& save = _game.Get<_DataGame>();
     save.SetMaxMapPlayer(levelsWon);
-    if (Chance(0.75f)) save.SetMaxMapPlayer(_random.Range(0, save.numMapInGame));
+    if (Chance(0.75f) && reach == Reach::AtLeast) save.SetMaxMapPlayer(_random.Range(0, save.numMapInGame));
     if (Chance(0.5f)) save.SetNumCoin(_random.Range(0, 1000));
     _referee.emplace(_game, _tally);
     _game.afterFrame = [this] {
@@ -130,6 +140,14 @@ void Monkey::Play(std::int64_t frames) {
             while (_frames < checkup) Act();
             GetBackToDrawing();
         }
+    } catch (const std::exception& fault) {
+        throw std::runtime_error(Report(fault.what()));
+    }
+}
+
+void Monkey::CheckUp() {
+    try {
+        GetBackToDrawing();
     } catch (const std::exception& fault) {
         throw std::runtime_error(Report(fault.what()));
     }
@@ -349,8 +367,29 @@ bool Monkey::CanPauseAndResume() {
 bool Monkey::CanDraw() {
     const int shapes = _referee->shapesInAttempt();
     Note("draw a loop");
-    _game.DrawLoop(RandomPoint(), 0.25f);
+    _game.DrawLoop(PlaceToDraw(), kCheckLoopRadius);
     return _game.Reaches([&](Game&) { return _referee->shapesInAttempt() > shapes; }, 0.5s);
+}
+
+// A level may take strokes only in a small window of its no-draw area, or between its objects. Whatever the level
+// holds, rays see it: its no-draw area, its ground, its props, the characters and the shapes drawn so far.
+Vector2 Monkey::PlaceToDraw() {
+    auto& physics = _game.Get<PhysicsWorld>();
+    const auto isClear = [&physics](Vector2 centre) {
+        for (int i = 0; i < kCheckRays; ++i) {
+            const Vector2 spoke = kCheckClearance * Heading(kTurn * static_cast<float>(i) / kCheckRays);
+            const Vector2 next = kCheckClearance * Heading(kTurn * static_cast<float>(i + 1) / kCheckRays);
+            if (!physics.RaycastAll(centre, spoke, kCheckClearance).empty()) return false;
+            if (!physics.RaycastAll(centre + spoke, next - spoke, glm::distance(spoke, next)).empty()) return false;
+        }
+        return true;
+    };
+    for (int attempt = 0; attempt < kPlacesTried; ++attempt) {
+        const Vector2 centre{_random.Range(-kReach.x, kReach.x), _random.Range(kReachBottom, kReach.y)};
+        if (isClear(centre)) return centre;
+    }
+    // Then the loop is refused, and the check fails as it should.
+    return RandomPoint();
 }
 
 std::int64_t FromEnvironment(const char* name, std::int64_t fallback) {

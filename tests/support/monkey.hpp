@@ -20,8 +20,11 @@ std::int64_t FromEnvironment(const char* name, std::int64_t fallback);
 /// player has come, and every move. Levels are won by drawing their hints.
 class Monkey {
 public:
-    /// The player starts with at least `levelsWon` behind them.
-    Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon = 0);
+    /// How far the player has come: the seed may take them further, or not.
+    enum class Reach { AtLeast, Exactly };
+
+    /// The player starts with `levelsWon` behind them, and the highest of them is where Play leads.
+    Monkey(std::uint64_t seed, std::vector<TestLevel> levels, int levelsWon = 0, Reach reach = Reach::AtLeast);
 
     /// Runs after every frame.
     std::function<void(Game&)> afterFrame;
@@ -29,6 +32,9 @@ public:
     /// Plays at least that many more frames, and ends by making sure that the player can still draw. On any fault it
     /// throws `std::runtime_error` with the seed and the latest moves.
     void Play(std::int64_t frames);
+    /// Takes the player back to a level that takes strokes, and makes sure that they can pause and draw there. On a
+    /// fault it throws as `Play` does.
+    void CheckUp();
     Game& game() { return _game; }
     Referee& referee() { return *_referee; }
     const Tally& tally() const { return _tally; }
@@ -67,6 +73,8 @@ private:
     bool ClearTheWay();
     bool CanPauseAndResume();
     bool CanDraw();
+    /// Where the level takes a small loop.
+    Vector2 PlaceToDraw();
 
     void Tap(Vector2 pixel);
     bool TakesStrokes() const;

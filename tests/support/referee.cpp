@@ -140,6 +140,7 @@ void Referee::WatchAttempt(const View& now) {
     Require(_shapesInAttempt > 0, "level {} was won unplayed", now.level);
     Require(!std::exchange(_isWonInAttempt, true), "level {} was won twice in one attempt", now.level);
     _wonLevel = now.level;
+    _isWinUnsaved = false;
     ++_tally["win"];
 }
 
@@ -171,11 +172,16 @@ void Referee::WatchCoins(const View& now) {
     Require(gain == owed, "the coins changed by {} where {} were owed", gain, owed);
 }
 
+// A first win is paid once the win is reported, which on a cat's level is at the end of its walk, and before its popup
+// opens: the game may end in between.
 int Referee::FirstWinPay(const View& now) {
-    const bool hasOpened = Holds(now.popups, "UI_Win") && !Holds(_before.popups, "UI_Win");
-    if (hasOpened) Require(std::exchange(_wonLevel, {}) == now.level, "the win popup opened without a win");
-    const bool isFirstWin = hasOpened && now.level == _before.maxLevel;
+    const bool isFirstWin = _wonLevel == now.level && now.level == _before.maxLevel && now.maxLevel == now.level + 1;
     const bool isUnsaved = _isExcused && now.maxLevel == _before.maxLevel;
+    if (_wonLevel && isUnsaved) _isWinUnsaved = true;
+    if (Holds(now.popups, "UI_Win") && !Holds(_before.popups, "UI_Win")) {
+        Require(std::exchange(_wonLevel, {}) == now.level, "the win popup opened without a win");
+        Require(now.level != now.maxLevel || _isWinUnsaved, "the win popup of level {} opened unpaid", now.level);
+    }
     Require(now.maxLevel == _before.maxLevel + (isFirstWin ? 1 : 0) || isUnsaved,
             "the highest level went from {} to {}", _before.maxLevel, now.maxLevel);
     if (!isFirstWin) return 0;

@@ -87,6 +87,8 @@ private:
     bool _hasBoughtHint = false;
     /// The level whose win has not had its popup yet.
     std::optional<int> _wonLevel;
+    /// A write failed after that win, which may have been its pay.
+    bool _isWinUnsaved = false;
     bool _isExcused = false;
 };
 

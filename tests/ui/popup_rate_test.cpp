@@ -52,7 +52,8 @@ TEST(RatePopup, InPlayItsCloseLeadsToOneWinPopupUnlessTheAttemptIsOver) {
         Settle(game);
 
         EXPECT_EQ(game.Popups(), isLevelLeft ? std::vector<std::string>{} : std::vector<std::string>{"UI_Win"});
-        EXPECT_EQ(game.MaxLevel(), isLevelLeft ? 2 : 3);
+        // The win pays when it is reported, and there was none.
+        EXPECT_EQ(game.MaxLevel(), 2);
     }
 }
 

@@ -12,6 +12,8 @@ namespace inkpaw {
 namespace {
 
 constexpr std::int64_t kFramesPerPlayer = 30'000;
+/// Enough for a checkup on the level, and play that may lead on from it.
+constexpr std::int64_t kFramesPerLevel = 3'000;
 
 Tally LetLoose(const std::vector<TestLevel>& levels) {
     const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", 4 * kFramesPerPlayer);
@@ -42,6 +44,28 @@ TEST(Monkey, BreaksNoRuleOnASmallLevelOfEachKind) {
 
 TEST(Monkey, BreaksNoRuleOnTheShippedLevels) {
     ExpectRealPlay(LetLoose(ShippedLevels()));
+}
+
+// Players who have come to each level in turn, so that every level that ships is played, whatever it has become.
+TEST(Monkey, BreaksNoRuleFromEachShippedLevel) {
+    const std::vector<TestLevel> levels = ShippedLevels();
+    const std::int64_t frames = FromEnvironment("INKPAW_MONKEY_FRAMES", kFramesPerLevel * std::ssize(levels));
+    auto seed = static_cast<std::uint64_t>(FromEnvironment("INKPAW_MONKEY_SEED", 1));
+    Tally total;
+    for (std::size_t player = 0; player < levels.size() || total["frame"] < frames; ++player) {
+        const int level = static_cast<int>(player % levels.size());
+        Monkey monkey{seed++, levels, level, Monkey::Reach::Exactly};
+        try {
+            monkey.CheckUp();
+            EXPECT_EQ(monkey.game().Level(), level) << "seed " << seed - 1;
+            monkey.Play(kFramesPerLevel);
+        } catch (const std::runtime_error& fault) {
+            ADD_FAILURE() << "level " << level << ": " << fault.what();
+        }
+        for (const auto& [name, count] : monkey.tally()) total[name] += count;
+    }
+    for (const auto& [name, count] : total) fmt::print("{:>9} {}\n", count, name);
+    ExpectRealPlay(total);
 }
 
 }  // namespace

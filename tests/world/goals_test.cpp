@@ -1,4 +1,5 @@
 #include "core/attempt.hpp"
+#include "data/data_previos_build_game.hpp"
 #include "world/looking.hpp"
 
 namespace inkpaw {
@@ -35,8 +36,10 @@ protected:
             game.Wait(12s);
             EXPECT_EQ(Wins(game), wins);
             EXPECT_THAT(game.Popups(), IsEmpty());
-            EXPECT_EQ(game.Coins(), coins);
-            EXPECT_EQ(game.MaxLevel(), 2);
+            // A win reported before the player left is kept.
+            const bool isKept = wins > 0;
+            EXPECT_EQ(game.Coins(), coins + (isKept ? game.Get<_DataPreviosBuildGame>().numCoinWin() : 0));
+            EXPECT_EQ(game.MaxLevel(), isKept ? 3 : 2);
             EXPECT_FALSE(game.SceneKind() == _TypeScene::GamePlay && IsWon(game));
         }
         FAIL() << "the move never won";

@@ -3,15 +3,20 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/storage/bytes.hpp"
+
 namespace inkpaw {
 
-/// An Ogg file, which the device decodes when it is first played.
+/// An Ogg file, read whole when the game starts, so that nothing is opened by name during play: an upgrade may replace
+/// or remove the files meanwhile. The device decodes it when it is first played.
 struct AudioClip {
     /// How large a sound file may be: far more than a few minutes of music take.
     static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
 
     std::string name;
+    /// Where it was read from, for messages.
     std::filesystem::path file;
+    Bytes bytes;
 };
 
 /// The volume at which a clip plays at full scale.
@@ -22,7 +27,8 @@ class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
 
-    /// Plays beside whatever the source is playing already.
+    /// Plays beside whatever the source is playing already. A clip that cannot be played stays silent, which is said
+    /// once on standard error: a sound never stops the game.
     virtual void Play(const void* source, const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(const void* source) = 0;
 };

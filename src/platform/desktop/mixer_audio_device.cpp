@@ -4,13 +4,14 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fmt/core.h>
 
 #include "platform/desktop/sdl.hpp"
-#include "platform/storage/files.hpp"
 
 namespace inkpaw {
 namespace {
@@ -58,36 +59,49 @@ public:
     }
 
 private:
+    // The music streams from the clip's bytes, which last as long as the clip.
     void PlayMusic(const void* source, const AudioClip& clip, float volume) {
         _music.reset();
-        _musicFile = ReadFile(clip.file, AudioClip::kMaxBytes);
-        _music.reset(Mix_LoadMUS_RW(Readable(_musicFile), 1));
         _musicSource = source;
+        if (IsSilent(clip)) return;
+        _music.reset(Mix_LoadMUS_RW(Readable(clip.bytes), 1));
         Mix_VolumeMusic(MixerVolume(volume));
-        if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) ThrowSdlError("cannot play " + clip.file.string());
+        if (!_music || Mix_PlayMusic(_music.get(), kForever) != 0) {
+            _music.reset();
+            Silence(clip);
+        }
     }
 
     // With every channel busy, one more sound would not be heard anyway.
     void PlayEffect(const void* source, const AudioClip& clip, float volume) {
+        Mix_Chunk* chunk = Decoded(clip);
         const int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) return;
+        if (!chunk || channel < 0) return;
         _channelSources.at(static_cast<std::size_t>(channel)) = source;
         Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, Decoded(clip), 0);
+        Mix_PlayChannel(channel, chunk, 0);
     }
 
     Mix_Chunk* Decoded(const AudioClip& clip) {
+        if (IsSilent(clip)) return nullptr;
         Owned<Mix_Chunk>& chunk = _effects.try_emplace(clip.name, nullptr, Mix_FreeChunk).first->second;
-        if (!chunk) chunk.reset(Mix_LoadWAV_RW(Readable(ReadFile(clip.file, AudioClip::kMaxBytes)), 1));
-        if (!chunk) ThrowSdlError("cannot play " + clip.file.string());
+        if (!chunk) chunk.reset(Mix_LoadWAV_RW(Readable(clip.bytes), 1));
+        if (!chunk) Silence(clip);
         return chunk.get();
+    }
+
+    bool IsSilent(const AudioClip& clip) const { return _silent.contains(clip.name); }
+
+    void Silence(const AudioClip& clip) {
+        _silent.insert(clip.name);
+        fmt::print(stderr, "inkpaw: cannot play {}, which stays silent: {}\n", clip.file.string(), SDL_GetError());
     }
 
     SdlSubsystem _audio{SDL_INIT_AUDIO, kNoSound};
     std::map<std::string, Owned<Mix_Chunk>> _effects;
+    /// The clips that did not decode, each told once.
+    std::set<std::string> _silent;
     std::array<const void*, kChannels> _channelSources{};
-    /// What the music streams from, for as long as it plays.
-    Bytes _musicFile;
     Owned<Mix_Music> _music{nullptr, Mix_FreeMusic};
     const void* _musicSource = nullptr;
 };

@@ -62,9 +62,7 @@ const Picture& Assets::GetPicture(std::string_view name) {
 
 const AudioClip& Assets::GetClip(std::string_view name) {
     return Cached(_clips, "sound", name, ".ogg", [&](const auto& file) {
-        // Played only later, but what will not play is told at once.
-        CheckRegularFile(file, AudioClip::kMaxBytes);
-        return AudioClip{std::string{name}, file};
+        return AudioClip{std::string{name}, file, ReadFile(file, AudioClip::kMaxBytes)};
     });
 }
 

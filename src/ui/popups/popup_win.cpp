@@ -12,12 +12,11 @@
 #include "platform/inject/container.hpp"
 #include "platform/storage/save_store.hpp"
 #include "services/ads_manager.hpp"
-#include "services/event_firebase.hpp"
-#include "services/facebook_analytics.hpp"
 #include "ui/button_effects.hpp"
 #include "ui/popup_controller.hpp"
 #include "ui/ui_in_game.hpp"
 #include "ui/widget_kit.hpp"
+#include "world/game_event.hpp"
 
 namespace inkpaw {
 namespace {
@@ -68,8 +67,8 @@ void _PopupWin::BuildWaysOn(GameObject& window) {
 
 void _PopupWin::Inject(Container& container) {
     _PopupScaler::Inject(container);
-    container.Fill(_gameController, _uiLoadScene, _uiInGame, _dataGame, _dataPreviosBuildGame, _adsManager,
-                   _eventFirebase, _scaleButton, _fadeTextButton, _facebookAnalytics, _attempt, _store, _faults);
+    container.Fill(_gameController, _uiLoadScene, _uiInGame, _dataGame, _dataPreviosBuildGame, _adsManager, _gameEvent,
+                   _scaleButton, _fadeTextButton, _attempt, _store, _faults);
 }
 
 void _PopupWin::OnCreate() {
@@ -81,35 +80,13 @@ void _PopupWin::OnCreate() {
 void _PopupWin::OnEnable() {
     _isWatchVideo = false;
     _numMapWon = _dataPureGame->numMapCurrent();
-    // A save that fails is reported, but the popup must still appear: it is the only way on.
-    _faults->Guard([this] { RecordWin(); });
+    // The win sequence paid the first win when the level was won.
+    SetTextNumCoin(_gameEvent->isFirstWinPaid() ? StateRewardWatchVideo::RewardedNormal
+                                                : StateRewardWatchVideo::NonRewarded);
     SetActiveBtnWatch(_dataGame->dataWatchVideoLevel().isShowButtonVideoWin());
     _PopupScaler::OnEnable();
     _fadeTextButton->DoFadeButtonRawImage(*_imageButtonContinue);
     _fadeTextButton->DoFadeButtonTextMesh(*_textButtonContinue, kContinueAlpha);
-}
-
-void _PopupWin::RecordWin() {
-    if (_dataGame->maxMapPlayer() == _numMapWon) {
-        PayFirstWin();
-    } else {
-        SetTextNumCoin(StateRewardWatchVideo::NonRewarded);
-    }
-    _dataGame->AddMapWinByOpenVideo(_numMapWon);
-}
-
-void _PopupWin::PayFirstWin() {
-    SetTextNumCoin(StateRewardWatchVideo::RewardedNormal);
-    // One write, so that a kill never passes the level without paying for it.
-    _store->SaveTogether([this] {
-        _store->UndoUnlessSaved([this] { SetTextNumCoin(StateRewardWatchVideo::NonRewarded); });
-        _dataGame->SetMaxMapPlayer(_numMapWon + 1);
-        _dataGame->PlusCoinInGame(_dataPreviosBuildGame->numCoinWin());
-    });
-    _adsManager->LoadVideo();
-    _eventFirebase->LogEventWinMap();
-    _facebookAnalytics->LogEventWinMap();
-    _eventFirebase->LogEventNumReplayMap();
 }
 
 void _PopupWin::SetTextCoin(int numCoin) {

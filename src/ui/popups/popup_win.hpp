@@ -12,16 +12,15 @@ class _AdsManager;
 class _Attempt;
 class _DataGame;
 class _DataPreviosBuildGame;
-class _EventFirebase;
-class _FacebookAnalytics;
 class _GameController;
+class _GameEvent;
 class _IFadeable;
 class _IScaleButtonable;
 class _UI_InGame;
 class _UiLoadScene;
 
-/// Follows a won level: pays the first win, offers the level's one bonus video, and leads on to the next level or a
-/// replay. It ignores the back key.
+/// Follows a won level: shows what the win paid, offers the level's one bonus video, and leads on to the next level or
+/// a replay. It ignores the back key.
 class _PopupWin : public _PopupScaler, public _ISetTextCoinable, public _IClickToShopable {
 public:
     enum class StateRewardWatchVideo { NonRewarded, RewardedNormal, RewardedVideo };
@@ -49,8 +48,6 @@ private:
 
     void BuildReward(GameObject& window);
     void BuildWaysOn(GameObject& window);
-    void RecordWin();
-    void PayFirstWin();
     bool AcceptClick();
     void Leave(bool isContinue);
     void HideContinue();
@@ -75,10 +72,9 @@ private:
     _DataGame* _dataGame = nullptr;
     _DataPreviosBuildGame* _dataPreviosBuildGame = nullptr;
     _AdsManager* _adsManager = nullptr;
-    _EventFirebase* _eventFirebase = nullptr;
+    _GameEvent* _gameEvent = nullptr;
     _IScaleButtonable* _scaleButton = nullptr;
     _IFadeable* _fadeTextButton = nullptr;
-    _FacebookAnalytics* _facebookAnalytics = nullptr;
     _Attempt* _attempt = nullptr;
     SaveStore* _store = nullptr;
     Faults* _faults = nullptr;

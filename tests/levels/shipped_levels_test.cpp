@@ -224,6 +224,43 @@ TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
     }
 }
 
+/// A shape laid along the bank under the hint's bar: `from` units further down than the bar, and nearer the ground.
+std::vector<Vector2> AlongTheBank(const std::vector<Vector2>& bar, float from, Vector2 size) {
+    const Vector2 down = glm::normalize(bar.at(1) - bar.at(0));
+    const Vector2 up{-down.y, down.x};
+    const Vector2 start = bar.at(3) + from * down - 0.1f * up;
+    return {start + size.y * up, start + size.x * down + size.y * up, start + size.x * down, start};
+}
+
+TEST(CrackInTheBank, TakesEveryShortShapeDownAndOnlyALongOneRidesOver) {
+    constexpr int kCrack = 15;
+    const std::vector<Vector2> bar = Shipped(kCrack).hint->dataListLineHints->at(0);
+    struct Slide {
+        std::string_view name;
+        float from;
+        Vector2 size;
+        bool isWon;
+    };
+    // From the top of the tunnel a shape reaches the most speed it can, and a short one must not fly the crack at it.
+    for (const Slide slide : {
+             Slide{"pebble", 0.0f, {0.5f, 0.5f}, false},
+             {"block", 0.0f, {0.9f, 0.9f}, false},
+             {"pole", 0.0f, {1.6f, 0.3f}, false},
+             {"plank", 0.0f, {1.7f, 0.3f}, false},
+             {"plank half way down", 1.0f, {1.7f, 0.3f}, false},
+             {"long plank", 0.0f, {1.8f, 0.3f}, false},
+             {"bar", 0.0f, {2.65f, 0.35f}, true},
+             {"thin bar lower down", 0.4f, {2.5f, 0.3f}, true},
+         }) {
+        Game game{};
+        game.OpenLevel(kCrack);
+        game.DrawStroke(AlongTheBank(bar, slide.from, slide.size));
+        game.Wait(1s);
+        EXPECT_EQ(game.Shapes(), 1) << slide.name;
+        EXPECT_EQ(game.Reaches(IsWon, 15s), slide.isWon) << slide.name;
+    }
+}
+
 /// Closes whatever comes between a win and its popup, then presses Continue.
 void GoOn(Game& game) {
     game.RunUntil([](Game& now) { return !now.Ad().empty() || !now.Popups().empty(); });

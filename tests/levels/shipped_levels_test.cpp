@@ -1,5 +1,6 @@
 
 #include <algorithm>
+#include <memory>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -236,6 +237,41 @@ TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
         game.DrawStroke(Block({0.3f, 2.2f}, Vector2{second}));
         EXPECT_TRUE(game.Reaches(IsWon, 15s)) << first << " then " << second;
     }
+}
+
+TEST(CrankUnderARoof, PressingTheNearArmOrTheSeesawAloneNeverKicksTheDuck) {
+    constexpr int kCrank = 38;
+    const _DataLineHint hint = Shipped(kCrank).hint.value();
+    const auto withTheCradle = [&] {
+        auto game = std::make_unique<Game>();
+        game->OpenLevel(kCrank);
+        game->DrawStroke(hint.dataListLineHints->at(0));
+        game->Wait(3s);
+        return game;
+    };
+    // The roof leaves only the near arm, and whatever lands on it turns the crank away from the duck.
+    for (const auto& [centre, size] : {std::pair{Vector2{-0.9f, 2.8f}, Vector2{0.5f, 0.5f}},
+                                       {Vector2{-0.8f, 3.2f}, Vector2{0.9f, 0.9f}},
+                                       {Vector2{-0.6f, 3.2f}, Vector2{0.3f, 1.2f}}}) {
+        const auto game = withTheCradle();
+        game->DrawStroke(Block(centre, size));
+        game->Wait(1s);
+        EXPECT_EQ(game->Shapes(), 2);
+        EXPECT_FALSE(game->Reaches(IsWon, 15s)) << size.x << " by " << size.y << " on the near arm";
+    }
+    {
+        const auto game = withTheCradle();
+        game->DrawLoop({-0.9f, 2.8f}, 0.3f);
+        game->Wait(1s);
+        EXPECT_EQ(game->Shapes(), 2);
+        EXPECT_FALSE(game->Reaches(IsWon, 15s)) << "a wheel on the near arm";
+    }
+    // The seesaw's own weight rests on the near arm without turning the crank far enough.
+    const auto game = withTheCradle();
+    game->DrawStroke(hint.dataListLineHints->at(1));
+    game->Wait(1s);
+    EXPECT_EQ(game->Shapes(), 2);
+    EXPECT_FALSE(game->Reaches(IsWon, 15s)) << "the seesaw without a weight";
 }
 
 /// A shape laid along the bank under the hint's bar: `from` units further down than the bar, and nearer the ground.

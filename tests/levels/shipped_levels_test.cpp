@@ -213,6 +213,20 @@ TEST(Ferry, AWheelDrawnOverTheChimneyIsFetchedAsTheHeldBallIs) {
     }
 }
 
+TEST(Hump, AWheelDrawnWhereTheBallIsHeldRollsOverToHimAsTheBallDoes) {
+    constexpr int kHump = 28;
+    const Vector2 spot = Shipped(kHump).hint->posLineHint->at(0);
+    for (const float perFrame : WinRates::kHandSpeeds) {
+        for (const float radius : {0.3f, 0.4f, 0.5f}) {
+            Game game{};
+            game.OpenLevel(kHump);
+            game.pace = Pace{perFrame, 0.5f};
+            game.DrawLoop(spot, radius);
+            EXPECT_TRUE(game.Reaches(IsWon, 15s)) << "a wheel of " << radius << " at " << perFrame << " a frame";
+        }
+    }
+}
+
 TEST(Ladle, PoursBlocksOfEverySizePastTheNeckIntoTheBath) {
     constexpr int kLadle = 18;
     for (const auto& [first, second] : {std::pair{0.6f, 0.8f}, {0.8f, 0.6f}, {0.6f, 1.1f}, {0.8f, 1.0f}}) {

@@ -64,22 +64,13 @@ std::string MemberText(const nlohmann::json& member) {
 }
 
 /// Takes quoted and plain values alike. A missing member leaves the field as it is; an unreadable one gives false.
-bool ReadMember(const nlohmann::json& object, const char* name, bool& field) {
+template <class T, class Parse>
+bool ReadMember(const nlohmann::json& object, const char* name, Parse parse, T& field) {
     const auto member = object.find(name);
     if (member == object.end()) return true;
     if (member->is_structured()) return false;
 
-    const std::optional<bool> value = ParseBool(MemberText(*member));
-    if (value) field = *value;
-    return value.has_value();
-}
-
-bool ReadMember(const nlohmann::json& object, const char* name, int& field) {
-    const auto member = object.find(name);
-    if (member == object.end()) return true;
-    if (member->is_structured()) return false;
-
-    const std::optional<int> value = ParseMeantInt(name, MemberText(*member), "the fallback record");
+    const std::optional<T> value = parse(MemberText(*member));
     if (value) field = *value;
     return value.has_value();
 }
@@ -96,9 +87,12 @@ std::optional<_DataConfigShowInterInteraction> ParseRecord(std::string_view text
         return std::nullopt;
     }
     _DataConfigShowInterInteraction record;
-    const bool isRead = json.is_object() && ReadMember(json, "bool_enable", record.bool_enable) &&
-                        ReadMember(json, "int_start_timer", record.int_start_timer) &&
-                        ReadMember(json, "int_inactive_time", record.int_inactive_time);
+    const auto meant = [](const char* key) {
+        return [key](std::string_view value) { return ParseMeantInt(key, value, "the fallback record"); };
+    };
+    const bool isRead = json.is_object() && ReadMember(json, "bool_enable", ParseBool, record.bool_enable) &&
+                        ReadMember(json, "int_start_timer", meant("int_start_timer"), record.int_start_timer) &&
+                        ReadMember(json, "int_inactive_time", meant("int_inactive_time"), record.int_inactive_time);
     if (!isRead) return std::nullopt;
     // A watcher that is on needs its idle time: left out, it would be none at all.
     if (record.bool_enable && record.int_inactive_time < LeastMeant("int_inactive_time")) {

@@ -22,6 +22,16 @@ std::unique_ptr<TempDir> FolderInMemory() {
                                                                            : std::filesystem::temp_directory_path());
 }
 
+std::unique_ptr<TempDir> CopyOfTheStore(const std::filesystem::path& dataDir) {
+    auto copy = FolderInMemory();
+    for (const char* name : {"save.dat", "save.bak", "save.dat.tmp"}) {
+        if (std::filesystem::is_regular_file(dataDir / name)) {
+            std::filesystem::copy_file(dataDir / name, copy->path() / name);
+        }
+    }
+    return copy;
+}
+
 FullDisk::FullDisk()
     : DiskSeam([](WriteStep step, const std::filesystem::path&) { return step == WriteStep::Write ? ENOSPC : 0; }) {}
 

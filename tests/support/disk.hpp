@@ -17,6 +17,9 @@ SaveFile StoreOnDisk(const std::filesystem::path& dataDir);
 /// A folder in memory where there is one, for tests that sync thousands of files and would wait on a disk.
 std::unique_ptr<TempDir> FolderInMemory();
 
+/// The files of the player's store in a data folder, as a kill would leave them, in a folder in memory.
+std::unique_ptr<TempDir> CopyOfTheStore(const std::filesystem::path& dataDir);
+
 /// Puts a seam between the steps of every write until it is destroyed.
 class DiskSeam {
 public:

@@ -86,15 +86,6 @@ Holdings OnDisk(const fs::path& dataDir) {
     return HoldingsIn(StoreOnDisk(dataDir));
 }
 
-/// The files of the player's store, as a kill would leave them.
-std::unique_ptr<TempDir> CopyOfTheStore(const fs::path& dataDir) {
-    auto copy = FolderInMemory();
-    for (const char* name : {"save.dat", "save.bak", "save.dat.tmp"}) {
-        if (fs::is_regular_file(dataDir / name)) fs::copy_file(dataDir / name, copy->path() / name);
-    }
-    return copy;
-}
-
 /// Watches the writes of the player's store in a monkey's game, and what each is to bring.
 class WriteWatch {
 public:

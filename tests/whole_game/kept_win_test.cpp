@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +18,6 @@
 namespace inkpaw {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::Contains;
 
 constexpr int kCatalogSize = 45;
@@ -40,15 +38,6 @@ struct Road {
 
 void PrintTo(const Road& road, std::ostream* out) {
     *out << road.name;
-}
-
-/// The store's files as a kill leaves them.
-std::unique_ptr<TempDir> CopyOfTheStore(const fs::path& dataDir) {
-    auto copy = FolderInMemory();
-    for (const char* name : {"save.dat", "save.bak"}) {
-        if (fs::is_regular_file(dataDir / name)) fs::copy_file(dataDir / name, copy->path() / name);
-    }
-    return copy;
 }
 
 /// Takes each step that a player takes towards the win popup: the ad is closed once it can be, and the rate popup

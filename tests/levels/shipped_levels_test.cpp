@@ -91,11 +91,6 @@ TEST_P(EachLevel, NeedsItsIdeaAndNotAPlainShape) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EachLevel, testing::Range(0, kLevelCount));
 
-std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
-    const Vector2 half = size / 2.0f;
-    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
-}
-
 TEST(FirstBallLevel, TakesShapesOnlyInTheRoundWindowAndOnlyRoundOnesRollAllTheWay) {
     constexpr int kFirstBall = 27;
     const Vector2 window = Shipped(kFirstBall).hint->posLineHint->at(0);

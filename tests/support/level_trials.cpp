@@ -56,19 +56,19 @@ std::vector<Vector2> DrawnByHand(std::vector<Vector2> corners, Random& random) {
     return corners;
 }
 
-std::vector<Vector2> Box(Vector2 size) {
-    const Vector2 half = size / 2.0f;
-    return {{-half.x, half.y}, half, {half.x, -half.y}, -half};
-}
-
 }  // namespace
 
+std::vector<Vector2> Block(Vector2 centre, Vector2 size) {
+    const Vector2 half = size / 2.0f;
+    return {centre + Vector2{-half.x, half.y}, centre + half, centre + Vector2{half.x, -half.y}, centre - half};
+}
+
 const std::array<PlainShapeWins::Kind, 8> PlainShapeWins::kKinds{{
-    {"pebble", Box({0.5f, 0.5f}), {0.5f, 0.5f}},
-    {"block", Box({0.9f, 0.9f}), {0.9f, 0.9f}},
-    {"boulder", Box({1.4f, 1.4f}), {1.4f, 1.4f}},
-    {"pole", Box({0.3f, 1.6f}), {0.3f, 1.6f}},
-    {"plank", Box({1.8f, 0.3f}), {1.8f, 0.3f}},
+    {"pebble", Block({}, {0.5f, 0.5f}), {0.5f, 0.5f}},
+    {"block", Block({}, {0.9f, 0.9f}), {0.9f, 0.9f}},
+    {"boulder", Block({}, {1.4f, 1.4f}), {1.4f, 1.4f}},
+    {"pole", Block({}, {0.3f, 1.6f}), {0.3f, 1.6f}},
+    {"plank", Block({}, {1.8f, 0.3f}), {1.8f, 0.3f}},
     {"wedge up to the right", {{0.6f, 0.45f}, {0.6f, -0.45f}, {-0.6f, -0.45f}}, {1.2f, 0.9f}},
     {"wedge up to the left", {{-0.6f, 0.45f}, {0.6f, -0.45f}, {-0.6f, -0.45f}}, {1.2f, 0.9f}},
     {"ball", {}, {0.7f, 0.7f}},

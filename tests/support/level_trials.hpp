@@ -20,6 +20,9 @@ bool WinsByWaiting(Game& game);
 /// Draws one loop of a random size at a random place.
 bool WinsByLuck(Game& game, Random& random);
 
+/// The corners of an upright rectangle, from its top left.
+std::vector<Vector2> Block(Vector2 centre, Vector2 size);
+
 /// Draws one plain shape with its middle at `spot`: the corners of a block, pole, plank or wedge, or a ball where
 /// there are none. Says whether the level took it, and whether it won.
 struct PlainTry {

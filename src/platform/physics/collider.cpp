@@ -18,15 +18,15 @@ namespace {
 constexpr Affine kFlat{{}, {}, {}};
 
 bool HasArea(const Affine& map) {
-    return IsSound(map.x) && IsSound(map.y) && IsSound(map.origin) && Cross(map.x, map.y) != 0.0f;
+    return IsSimulable(map.x) && IsSimulable(map.y) && IsSimulable(map.origin) && Cross(map.x, map.y) != 0.0f;
 }
 
 bool AreClose(const Affine& a, const Affine& b) {
     return glm::distance(a.x, b.x) + glm::distance(a.y, b.y) + glm::distance(a.origin, b.origin) <= kTouchDistance;
 }
 
-float SoundOr(float value, float fallback) {
-    return IsSound(value) && value >= 0.0f ? value : fallback;
+float SimulableOr(float value, float fallback) {
+    return IsSimulable(value) && value >= 0.0f ? value : fallback;
 }
 
 }  // namespace
@@ -41,9 +41,10 @@ void Collider::SetTrigger(bool isTrigger) {
 
 void Collider::SetMaterial(const PhysicsMaterial& material) {
     const PhysicsMaterial usual;
-    const PhysicsMaterial sound{SoundOr(material.density, usual.density), SoundOr(material.friction, usual.friction),
-                                SoundOr(material.bounciness, usual.bounciness)};
-    if (std::exchange(_material, sound) != sound) SurfaceChanged();
+    const PhysicsMaterial simulable{SimulableOr(material.density, usual.density),
+                                    SimulableOr(material.friction, usual.friction),
+                                    SimulableOr(material.bounciness, usual.bounciness)};
+    if (std::exchange(_material, simulable) != simulable) SurfaceChanged();
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

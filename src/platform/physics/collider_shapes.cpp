@@ -70,7 +70,7 @@ std::vector<ConvexPiece> EdgeCollider::MakePieces(const Affine& toBody) const {
         const std::optional<ConvexPiece> segment = from ? ConvexPiece::Segment(*from, to) : std::nullopt;
         if (segment) pieces.push_back(*segment);
         // A step that is too short joins the next one, so that the chain has no gap.
-        if (segment || (!from && IsSound(to))) from = to;
+        if (segment || (!from && IsSimulable(to))) from = to;
     }
     return pieces;
 }

@@ -8,7 +8,7 @@
 namespace inkpaw {
 namespace {
 
-constexpr float kLargestSoundValue = 1e4f;
+constexpr float kLargestSimulableValue = 1e4f;
 constexpr float kWeldDistance = 0.006f;
 constexpr float kLeastArea = 2e-5f;
 
@@ -47,12 +47,12 @@ std::vector<Vector2> Hull(std::vector<Vector2> points) {
 
 }  // namespace
 
-bool IsSound(float value) {
-    return std::abs(value) <= kLargestSoundValue;
+bool IsSimulable(float value) {
+    return std::abs(value) <= kLargestSimulableValue;
 }
 
-bool IsSound(Vector2 point) {
-    return IsSound(point.x) && IsSound(point.y);
+bool IsSimulable(Vector2 point) {
+    return IsSimulable(point.x) && IsSimulable(point.y);
 }
 
 ConvexPiece::ConvexPiece(std::span<const Vector2> corners, float radius) : _count(corners.size()), _radius(radius) {
@@ -60,17 +60,17 @@ ConvexPiece::ConvexPiece(std::span<const Vector2> corners, float radius) : _coun
 }
 
 std::optional<ConvexPiece> ConvexPiece::Circle(Vector2 centre, float radius) {
-    if (!IsSound(centre) || !IsSound(radius) || 2.0f * radius < kWeldDistance) return std::nullopt;
+    if (!IsSimulable(centre) || !IsSimulable(radius) || 2.0f * radius < kWeldDistance) return std::nullopt;
     return ConvexPiece{std::array{centre}, radius};
 }
 
 std::optional<ConvexPiece> ConvexPiece::Segment(Vector2 from, Vector2 to) {
-    if (!IsSound(from) || !IsSound(to) || AreWelded(from, to)) return std::nullopt;
+    if (!IsSimulable(from) || !IsSimulable(to) || AreWelded(from, to)) return std::nullopt;
     return ConvexPiece{std::array{from, to}, 0.0f};
 }
 
 std::optional<ConvexPiece> ConvexPiece::Polygon(std::span<const Vector2> points) {
-    if (points.empty() || !std::ranges::all_of(points, [](Vector2 point) { return IsSound(point); }))
+    if (points.empty() || !std::ranges::all_of(points, [](Vector2 point) { return IsSimulable(point); }))
         return std::nullopt;
     const std::vector<Vector2> hull = Hull(Welded(points));
     if (hull.size() > kMaxCorners || SignedArea(hull) < kLeastArea) return std::nullopt;

@@ -10,11 +10,12 @@
 namespace inkpaw {
 
 /// Whether a number is small enough to simulate with. One that is not finite never is.
-bool IsSound(float value);
-bool IsSound(Vector2 point);
+bool IsSimulable(float value);
+bool IsSimulable(Vector2 point);
 
 /// A convex part of a collider, in its body's space. Its makers give nothing for a shape too small, too thin or too
-/// far out to simulate: one with a point beyond the sound range, welded corners, too many corners or too little area.
+/// far out to simulate: one with a point beyond what can be simulated, welded corners, too many corners or too little
+/// area.
 class ConvexPiece {
 public:
     static constexpr std::size_t kMaxCorners = 8;

@@ -122,8 +122,8 @@ std::vector<ConvexPiece> PiecesOf(std::span<const Vector2> outline, float skin) 
 
 std::vector<ConvexPiece> Decompose(std::span<const Vector2> outline, float skin) {
     std::vector<Vector2> points;
-    std::ranges::copy_if(outline, std::back_inserter(points), [](Vector2 point) { return IsSound(point); });
-    std::vector<ConvexPiece> pieces = PiecesOf(points, IsSound(skin) ? skin : 0.0f);
+    std::ranges::copy_if(outline, std::back_inserter(points), [](Vector2 point) { return IsSimulable(point); });
+    std::vector<ConvexPiece> pieces = PiecesOf(points, IsSimulable(skin) ? skin : 0.0f);
     if (pieces.empty()) pieces = PiecesOf(points, kSkinOfFlatOutline);
     return pieces;
 }

@@ -7,7 +7,7 @@
 
 namespace inkpaw {
 
-/// Convex pieces that cover any outline, thickened by `skin`. Points that are not sound are passed over, and an
+/// Convex pieces that cover any outline, thickened by `skin`. Points that cannot be simulated are passed over, and an
 /// outline that has no area becomes a thin stick or a speck.
 std::vector<ConvexPiece> Decompose(std::span<const Vector2> outline, float skin);
 

@@ -47,7 +47,7 @@ void HingeJoint::Repin() {
 
 void HingeJoint::Pin() {
     const Vector2 anchor = transform().position();
-    if (_joint || !isLive() || !IsSound(anchor)) return;
+    if (_joint || !isLive() || !IsSimulable(anchor)) return;
     const Simulation& simulation = *_connectedBody->_simulation;
     b2RevoluteJointDef definition;
     definition.Initialize(&simulation.backdrop(), _connectedBody->_body, ToBox2D(anchor));

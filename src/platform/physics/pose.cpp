@@ -23,7 +23,7 @@ Vector2 RightOf(Vector2 up) {
 std::optional<Pose> Pose::Of(const Transform& transform) {
     const Transform* parent = transform.parent();
     const Vector2 axis = parent ? parent->localToWorld().Direction(LocalUp(transform)) : LocalUp(transform);
-    if (!IsSound(transform.position()) || !IsSound(axis)) return std::nullopt;
+    if (!IsSimulable(transform.position()) || !IsSimulable(axis)) return std::nullopt;
     const float length = glm::length(axis);
     if (length < kRounding) return std::nullopt;
     return Pose{transform.position(), axis / length};

@@ -45,7 +45,7 @@ void Rigidbody::SetType(BodyType type) {
 }
 
 void Rigidbody::SetGravityScale(float scale) {
-    if (!IsSound(scale) || std::exchange(_gravityScale, scale) == scale || !_body) return;
+    if (!IsSimulable(scale) || std::exchange(_gravityScale, scale) == scale || !_body) return;
     _body->SetGravityScale(scale);
     _body->SetAwake(true);
 }
@@ -62,7 +62,7 @@ void Rigidbody::SetFreezeRotation(bool freeze) {
 }
 
 void Rigidbody::SetDamping(float linear, float angular) {
-    if (!IsSound(linear) || !IsSound(angular)) return;
+    if (!IsSimulable(linear) || !IsSimulable(angular)) return;
     _linearDamping = std::max(linear, 0.0f);
     _angularDamping = std::max(angular, 0.0f);
     if (!_body) return;
@@ -75,7 +75,7 @@ Vector2 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector2 velocity) {
-    if (!IsSound(velocity) || _type == BodyType::Static) return;
+    if (!IsSimulable(velocity) || _type == BodyType::Static) return;
     if (_body) {
         RefreshedBody().SetLinearVelocity(ToBox2D(velocity));
     } else {
@@ -88,7 +88,7 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float velocity) {
-    if (!IsSound(velocity) || _type == BodyType::Static || _freezeRotation) return;
+    if (!IsSimulable(velocity) || _type == BodyType::Static || _freezeRotation) return;
     if (_body) {
         RefreshedBody().SetAngularVelocity(glm::radians(velocity));
     } else {
@@ -102,11 +102,11 @@ float Rigidbody::mass() const {
 }
 
 void Rigidbody::AddForce(Vector2 force) {
-    if (_body && IsSound(force) && force != Vector2{}) _body->ApplyForceToCenter(ToBox2D(force), true);
+    if (_body && IsSimulable(force) && force != Vector2{}) _body->ApplyForceToCenter(ToBox2D(force), true);
 }
 
 void Rigidbody::AddTorque(float torque) {
-    if (_body && IsSound(torque) && torque != 0.0f) _body->ApplyTorque(torque, true);
+    if (_body && IsSimulable(torque) && torque != 0.0f) _body->ApplyTorque(torque, true);
 }
 
 void Rigidbody::Inject(Container& container) {
